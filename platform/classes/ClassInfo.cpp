@@ -1,0 +1,53 @@
+#include "platform/classes/ClassInfo.h"
+
+#include "platform/classes/PropertyError.h"
+#include "platform/classes/TPersistent.h"
+#include "platform/classes/TextCompare.h"
+
+namespace vn {
+
+ClassInfo::ClassInfo(std::string name, const ClassInfo* parent, std::vector<PropInfo> ownProperties,
+                     ClassTraits traits, ClassFactory factory)
+    : name_(std::move(name)), parent_(parent), traits_(traits), factory_(factory) {
+  if (parent_) properties_ = parent_->properties_;
+  for (auto& prop : ownProperties) {
+    bool redeclared = false;
+    for (auto& inherited : properties_) {
+      if (sameText(inherited.name, prop.name)) {
+        prop.index = inherited.index;
+        inherited = std::move(prop);
+        redeclared = true;
+        break;
+      }
+    }
+    if (!redeclared) {
+      prop.index = properties_.size();
+      properties_.push_back(std::move(prop));
+    }
+  }
+}
+
+const PropInfo* ClassInfo::findProperty(std::string_view name) const {
+  for (const auto& prop : properties_)
+    if (sameText(prop.name, name)) return &prop;
+  return nullptr;
+}
+
+bool ClassInfo::inheritsFrom(const ClassInfo& ancestor) const {
+  for (const ClassInfo* c = this; c; c = c->parent_)
+    if (c == &ancestor) return true;
+  return false;
+}
+
+bool ClassInfo::inheritsFrom(std::string_view ancestorName) const {
+  for (const ClassInfo* c = this; c; c = c->parent_)
+    if (sameText(c->name_, ancestorName)) return true;
+  return false;
+}
+
+std::unique_ptr<TPersistent> ClassInfo::create() const {
+  if (!factory_) throw PropertyError("Cannot create an instance of the abstract class " + name_);
+  return factory_(*this);
+}
+
+}  // namespace vn

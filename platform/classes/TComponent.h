@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/classes/TPersistent.h"
+
+namespace vn {
+
+class TComponent;
+
+// Told about changes of a component's properties (views, the document).
+class ComponentObserver {
+ public:
+  virtual ~ComponentObserver() = default;
+  virtual void componentChanged(TComponent& component, const std::string& path) = 0;
+  virtual void componentDestroying(TComponent& component) = 0;
+};
+
+// A named object with an owner. The owner owns its components and frees them
+// with itself; names are unique among the components of one owner (compared
+// without regard to letter case; the empty name may repeat).
+class TComponent : public TPersistent {
+ public:
+  explicit TComponent(const ClassInfo& cls);
+  ~TComponent() override;
+
+  const std::string& Name() const;
+  // Throws PropertyError for a name that is not an identifier or is taken.
+  void SetName(const std::string& name);
+  static bool isValidName(std::string_view name);
+
+  TComponent* Owner() const { return owner_; }
+  const std::vector<std::unique_ptr<TComponent>>& Components() const { return components_; }
+  TComponent* FindComponent(std::string_view name) const;
+
+  // Takes ownership; throws PropertyError (and keeps nothing) when the name is taken.
+  TComponent& InsertComponent(std::unique_ptr<TComponent> component);
+  // Gives ownership back to the caller; nullptr when not owned here.
+  std::unique_ptr<TComponent> RemoveComponent(TComponent& component);
+
+  // A name "Button1", "Button2", ... that no component of this owner has.
+  std::string UniqueName(std::string_view baseName) const;
+
+  bool designing() const { return designing_; }
+  void setDesigning(bool on);  // for this component and all it owns
+  bool loading() const { return loading_; }
+  void setLoading(bool on) { loading_ = on; }
+  // Called once a reader has set every property of this component.
+  virtual void Loaded() { loading_ = false; }
+
+  void addObserver(ComponentObserver& observer);
+  void removeObserver(ComponentObserver& observer);
+
+  void setValue(const PropInfo& prop, PropertyValue value) override;
+  TComponent* ownerComponent() override { return this; }
+
+ protected:
+  void changed(const std::string& path) override;
+
+ private:
+  TComponent* owner_ = nullptr;
+  std::vector<std::unique_ptr<TComponent>> components_;
+  std::vector<ComponentObserver*> observers_;
+  bool designing_ = false;
+  bool loading_ = false;
+};
+
+}  // namespace vn

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vn {
+
+// Replaces a file as a whole or not at all: the bytes go to a temporary file in
+// the target's folder, are flushed to the disk and then renamed over the target.
+// A failed or interrupted write leaves the previous file as it was.
+class AtomicFileWriter {
+ public:
+  // False when any step failed; the temporary file is then removed.
+  static bool write(const std::string& path, std::string_view bytes);
+};
+
+}  // namespace vn

@@ -40,7 +40,10 @@ bool flagValue(std::string_view line) { return line == "V"; }
 
 std::int32_t parseDecimal(std::string_view line) {
     std::string_view digits = line;
-    if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
+    if (!digits.empty() && digits.front() == '+') {
+        digits.remove_prefix(1);
+        if (!digits.empty() && digits.front() == '-') digits = line;  // "+-1" stays invalid
+    }
     std::int32_t value = 0;
     const char* end = digits.data() + digits.size();
     const auto [ptr, ec] = std::from_chars(digits.data(), end, value, 10);

@@ -1,0 +1,66 @@
+#include "designer/ui/QtUserDialogs.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+
+#include "platform/views/Cp1252Text.h"
+
+namespace vn {
+
+namespace {
+
+// "Varnel Form|*.vnf" becomes Qt's "Varnel Form (*.vnf)".
+QString qtFilter(const std::string& filter) {
+  QString text = toQString(filter);
+  QStringList parts = text.split('|');
+  QStringList entries;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+    entries << QStringLiteral("%1 (%2)").arg(parts[i], QString(parts[i + 1]).replace(';', ' '));
+  return entries.join(QStringLiteral(";;"));
+}
+
+std::optional<std::string> runFileDialog(QWidget* parent, const UserDialogs::FileDialog& spec,
+                                         const std::string& preset, bool saving) {
+  QFileDialog dialog(parent, toQString(spec.title), QFile::decodeName(preset.c_str()), qtFilter(spec.filter));
+  dialog.setDefaultSuffix(toQString(spec.defaultExtension));
+  dialog.setOption(QFileDialog::ReadOnly, false);
+  if (saving) {
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+  } else {
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+  }
+  if (!preset.empty()) dialog.selectFile(QFile::decodeName(preset.c_str()));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return QFile::encodeName(dialog.selectedFiles().first()).toStdString();
+}
+
+}  // namespace
+
+void QtUserDialogs::beep(Beep) { QApplication::beep(); }
+
+UserDialogs::Answer QtUserDialogs::confirm(const std::string& text) {
+  auto button = QMessageBox::question(parent_, QApplication::applicationName(), toQString(text),
+                                      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                      QMessageBox::Yes);
+  if (button == QMessageBox::Yes) return Answer::Yes;
+  if (button == QMessageBox::No) return Answer::No;
+  return Answer::Cancel;
+}
+
+void QtUserDialogs::error(const std::string& text) {
+  QMessageBox::critical(parent_, QApplication::applicationName(), toQString(text), QMessageBox::Ok);
+}
+
+std::optional<std::string> QtUserDialogs::openFile(const FileDialog& dialog, const std::string& preset) {
+  return runFileDialog(parent_, dialog, preset, false);
+}
+
+std::optional<std::string> QtUserDialogs::saveFile(const FileDialog& dialog, const std::string& preset) {
+  return runFileDialog(parent_, dialog, preset, true);
+}
+
+}  // namespace vn

@@ -1,6 +1,9 @@
 #include "platform/os/RegFileFormat.h"
 
+#include "platform/os/NameCase.h"
+
 #include <cstdio>
+#include <unordered_map>
 
 namespace vn {
 
@@ -183,6 +186,10 @@ std::optional<RegistryKey> parseRegistryFile(RootKey root, std::string_view text
   if (lines.empty() || lines[0] != header) return std::nullopt;
   RegistryKey tree;
   RegistryKey* current = nullptr;
+  // Where each value of a section sits, so that a file of many values parses
+  // in linear time; keyed by the folded path, as a section may come twice.
+  std::unordered_map<std::string, std::unordered_map<std::string, std::size_t>> valueIndex;
+  std::unordered_map<std::string, std::size_t>* currentIndex = nullptr;
   for (std::size_t i = 1; i < lines.size(); ++i) {
     std::string_view line = lines[i];
     if (isBlank(line) || line[0] == ';') continue;
@@ -195,6 +202,9 @@ std::optional<RegistryKey> parseRegistryFile(RootKey root, std::string_view text
       auto names = splitKeyPath(cut == std::string_view::npos ? std::string_view() : path.substr(cut + 1));
       if (!names || (cut != std::string_view::npos && names->empty())) return std::nullopt;
       current = &tree.ensure(*names);
+      std::string foldedPath;
+      for (const std::string& n : *names) foldedPath += "\\" + foldName(n);
+      currentIndex = &valueIndex[foldedPath];
       continue;
     }
     if (!current) return std::nullopt;
@@ -209,7 +219,9 @@ std::optional<RegistryKey> parseRegistryFile(RootKey root, std::string_view text
     if (line.empty() || line[0] != '=') return std::nullopt;
     auto value = readValue(line.substr(1));
     if (!value) return std::nullopt;
-    current->setValue(name, std::move(*value));
+    auto [slot, fresh] = currentIndex->try_emplace(foldName(name), current->values.size());
+    if (fresh) current->values.emplace_back(std::move(name), std::move(*value));
+    else current->values[slot->second].second = std::move(*value);
   }
   return tree;
 }

@@ -68,11 +68,6 @@ bool writeAll(int fd, std::string_view bytes) {
   return true;
 }
 
-bool syncDirectory(const std::filesystem::path& directory) {
-  Descriptor fd(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  return fd.get() >= 0 && ::fsync(fd.get()) == 0;
-}
-
 bool keepCorruptCopy(const std::filesystem::path& path, std::string_view bytes) {
   for (int attempt = 0; attempt < 1000; ++attempt) {
     std::string name = path.string() + ".corrupt";
@@ -89,6 +84,10 @@ bool keepCorruptCopy(const std::filesystem::path& path, std::string_view bytes) 
   return false;
 }
 
+// The data reaches the disk before the rename, so after a crash the file is
+// either the old one or the new one, never a truncated one. The folder is not
+// synced: losing the newest change in a crash is acceptable for settings, and
+// a second sync per change would double its cost.
 bool replaceAtomically(const std::filesystem::path& directory, const std::filesystem::path& path,
                        std::string_view bytes) {
   std::string tempName = (directory / ("." + path.filename().string() + ".XXXXXX")).string();
@@ -96,11 +95,8 @@ bool replaceAtomically(const std::filesystem::path& directory, const std::filesy
   if (fd.get() < 0) return false;
   bool written = writeAll(fd.get(), bytes) && ::fsync(fd.get()) == 0 && fd.closeChecked() &&
                  ::rename(tempName.c_str(), path.c_str()) == 0;
-  if (!written) {
-    ::unlink(tempName.c_str());
-    return false;
-  }
-  return syncDirectory(directory);
+  if (!written) ::unlink(tempName.c_str());
+  return written;
 }
 
 class ExclusiveLock {

@@ -114,7 +114,7 @@ TEST(RegFileFormat, RejectsDamagedFiles) {
       "",
       "REGEDIT5\n",
       "Windows Registry Editor Version 5.00\n",
-      "\x7F" "ELF\x02\x01\x01",
+      ("\x7F" "ELF\x02\x01\x01"),
       "REGEDIT4\n\"x\"=dword:1\n",                                   // value before any section
       "REGEDIT4\n[HKEY_LOCAL_MACHINE\\Software]\n",                  // another root
       "REGEDIT4\n[HKEY_CURRENT_USERS\\Software]\n",

@@ -1,5 +1,7 @@
 #include "designer/document/EventTable.h"
 
+#include <string_view>
+
 #include "platform/classes/TControl.h"
 
 namespace vn {
@@ -7,9 +9,8 @@ namespace vn {
 EventTable::~EventTable() { ClearEventTable(); }
 
 int EventTable::IndexOfComponent(const TComponent& component) const {
-  for (std::size_t i = 0; i < entries_.size(); ++i)
-    if (entries_[i].component == &component) return static_cast<int>(i);
-  return -1;
+  auto it = indexOf_.find(&component);
+  return it == indexOf_.end() ? -1 : static_cast<int>(it->second);
 }
 
 int EventTable::RegisterComponentEvents(TComponent& component) {
@@ -18,6 +19,7 @@ int EventTable::RegisterComponentEvents(TComponent& component) {
     component.addObserver(*this);
     entries_.push_back(Entry{&component, TEventList()});
     index = Count() - 1;
+    indexOf_.emplace(&component, entries_.size() - 1);
   }
   if (auto* control = dynamic_cast<TControl*>(&component); control && control->isWindowed())
     for (TControl* child : control->Children()) RegisterComponentEvents(*child);
@@ -29,11 +31,14 @@ void EventTable::UnregisterComponentEvents(TComponent& component) {
   if (index < 0) return;
   component.removeObserver(*this);
   entries_.erase(entries_.begin() + index);
+  indexOf_.erase(&component);
+  for (std::size_t i = static_cast<std::size_t>(index); i < entries_.size(); ++i) indexOf_[entries_[i].component] = i;
 }
 
 void EventTable::ClearEventTable() {
   for (Entry& entry : entries_) entry.component->removeObserver(*this);
   entries_.clear();
+  indexOf_.clear();
 }
 
 int EventTable::EventBindingCount() const {
@@ -44,14 +49,24 @@ int EventTable::EventBindingCount() const {
 
 void EventTable::SetComponentEvent(TComponent& component, const std::string& eventName, const std::string& eventType,
                                    const std::string& handler) {
-  for (Entry& entry : entries_)
-    if (entry.component == &component) entry.events.SetEvent(eventName, handler, eventType);
+  int index = IndexOfComponent(component);
+  if (index >= 0) entries_[static_cast<std::size_t>(index)].events.SetEvent(eventName, handler, eventType);
 }
 
 void EventTable::SetComponentEventByName(const std::string& componentName, const std::string& eventName,
                                          const std::string& eventType, const std::string& handler) {
   for (Entry& entry : entries_)
     if (entry.component->Name() == componentName) entry.events.SetEvent(eventName, handler, eventType);
+}
+
+void EventTable::SetComponentEventsByName(const std::vector<EventBindingLine>& bindings) {
+  std::unordered_multimap<std::string_view, std::size_t> byName;
+  for (std::size_t i = 0; i < entries_.size(); ++i) byName.emplace(entries_[i].component->Name(), i);
+  for (const EventBindingLine& b : bindings) {
+    // Each match is a list of its own, so the order among them does not matter.
+    auto [first, last] = byName.equal_range(b.componentName);
+    for (auto it = first; it != last; ++it) entries_[it->second].events.SetEvent(b.eventName, b.handler, b.eventType);
+  }
 }
 
 std::string EventTable::GetComponentHandler(const TComponent& component, const std::string& eventName) const {
@@ -62,15 +77,6 @@ std::string EventTable::GetComponentHandler(const TComponent& component, const s
 const TEventList* EventTable::EventsOf(const TComponent& component) const {
   int index = IndexOfComponent(component);
   return index < 0 ? nullptr : &entries_[static_cast<std::size_t>(index)].events;
-}
-
-void EventTable::swap(EventTable& other) {
-  // Each table watches its own components, so the observers move with the entries.
-  for (Entry& entry : entries_) entry.component->removeObserver(*this);
-  for (Entry& entry : other.entries_) entry.component->removeObserver(other);
-  entries_.swap(other.entries_);
-  for (Entry& entry : entries_) entry.component->addObserver(*this);
-  for (Entry& entry : other.entries_) entry.component->addObserver(other);
 }
 
 }  // namespace vn

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "designer/document/EventsSection.h"
 #include "designer/document/TEventList.h"
 #include "platform/classes/TComponent.h"
 
@@ -37,6 +39,8 @@ class EventTable : private ComponentObserver {
   // For every registered component of exactly that name.
   void SetComponentEventByName(const std::string& componentName, const std::string& eventName,
                                const std::string& eventType, const std::string& handler);
+  // SetComponentEventByName for each binding in turn, looking every name up once.
+  void SetComponentEventsByName(const std::vector<EventBindingLine>& bindings);
   std::string GetComponentHandler(const TComponent& component, const std::string& eventName) const;
 
   int IndexOfComponent(const TComponent& component) const;  // -1 when not registered
@@ -45,13 +49,12 @@ class EventTable : private ComponentObserver {
   const std::vector<Entry>& Entries() const { return entries_; }
   int Count() const { return static_cast<int>(entries_.size()); }
 
-  void swap(EventTable& other);
-
  private:
   void componentChanged(TComponent&, const std::string&) override {}
   void componentDestroying(TComponent& component) override { UnregisterComponentEvents(component); }
 
   std::vector<Entry> entries_;
+  std::unordered_map<const TComponent*, std::size_t> indexOf_;  // position of each component's entry
 };
 
 }  // namespace vn

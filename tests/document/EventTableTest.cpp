@@ -156,21 +156,33 @@ TEST_F(EventTableTest, ATableGoneBeforeItsComponentsLeavesThemUnwatched) {
   EXPECT_EQ(form, nullptr);
 }
 
-TEST_F(EventTableTest, SwapMovesEntriesAndTheirWatching) {
-  EventTable current;
-  current.RegisterComponentEvents(*label1);
-  EventTable loaded;
-  loaded.RegisterComponentEvents(*form);
-  loaded.SetComponentEvent(*button1, "OnClick", "TNotifyEvent", "Click");
-  current.swap(loaded);
-  EXPECT_EQ(current.Count(), 7);
-  EXPECT_EQ(loaded.Count(), 1);
-  form->RemoveComponent(*button1).reset();
-  EXPECT_EQ(current.Count(), 6);
-  EXPECT_EQ(current.EventBindingCount(), 0);
-  form->RemoveComponent(*label1).reset();
-  EXPECT_EQ(loaded.Count(), 0);
-  EXPECT_EQ(current.Count(), 5);
+TEST_F(EventTableTest, BindingManyByNameActsLikeOneByOne) {
+  // Two registered components may share a name when they belong to different owners.
+  auto other = newForm("Other");
+  TControl& twin = place(*other, *other, buttonClass(), "Button1");
+  const std::vector<EventBindingLine> lines{{"Button1", "OnClick", "First", "TNotifyEvent"},
+                                            {"Nobody", "OnClick", "Lost", "TNotifyEvent"},
+                                            {"Button1", "OnEnter", "Enter", "TNotifyEvent"},
+                                            {"Button1", "OnClick", "Second", "TNotifyEvent"},
+                                            {"_Form", "OnCreate", "Create", "TNotifyEvent"},
+                                            {"Button1", "OnEnter", " ", "TNotifyEvent"}};
+  EventTable bulk, single;
+  for (EventTable* table : {&bulk, &single}) {
+    table->RegisterComponentEvents(*form);
+    table->RegisterComponentEvents(twin);
+  }
+  bulk.SetComponentEventsByName(lines);
+  for (const auto& l : lines) single.SetComponentEventByName(l.componentName, l.eventName, l.eventType, l.handler);
+  for (const EventTable* table : {&bulk, &single}) {
+    EXPECT_EQ(table->EventBindingCount(), 3);
+    for (const TControl* button : {button1, &twin}) {
+      const TEventList* events = table->EventsOf(*button);
+      ASSERT_NE(events, nullptr);
+      ASSERT_EQ(events->Count(), 1);
+      EXPECT_EQ(events->GetHandler(0), "Second");
+    }
+    EXPECT_EQ(table->GetComponentHandler(*form, "OnCreate"), "Create");
+  }
 }
 
 }  // namespace

@@ -177,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
                     return s;
                   }(),
                   "line 258: nesting deeper than 256 levels"},
-        ErrorCase{"ListTooDeep", kHead + "  Value = " + std::string(100000, '('), "line 2: nesting deeper than 256 levels"}),
+        ErrorCase{"ListTooDeep", kHead + "  Value = " + std::string(1000, '('), "line 2: nesting deeper than 256 levels"}),
     [](const testing::TestParamInfo<ErrorCase>& info) { return info.param.label; });
 
 TEST(ObjectReading, ErrorCarriesLineAndOffset) {

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Debugger/TBaseForm.h"
+
+class QLineEdit;
+class QPushButton;
+
+namespace vn {
+
+class TVND_Debug;
+
+// Adds an expression to a debug window's watch list.
+class TVND_AddWatch : public TBaseForm {
+    Q_OBJECT
+
+public:
+    explicit TVND_AddWatch(QWidget* parent = nullptr);
+
+    TVND_Debug* DebugWindow = nullptr;
+
+    QLineEdit* Edit1;
+    QPushButton* cmdEval;
+    QPushButton* cmdClose;
+
+    void cmdEvalClick();
+};
+
+}  // namespace vn

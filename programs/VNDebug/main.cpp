@@ -1,0 +1,18 @@
+#include "Debugger/QtPrompter.h"
+#include "Debugger/TVND_Main.h"
+#include "Debugger/UnConfigInfo.h"
+
+#include <QApplication>
+#include <QDir>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    vn::ProgramPath = QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + QLatin1Char('/')).toLocal8Bit().toStdString();
+    vn::DebugWhat = vn::dwAll;
+    QApplication::setApplicationName(QStringLiteral("VNDebug"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Varnel Debugger"));
+    vn::QtPrompter prompter;
+    vn::TVND_Main VND_Main(prompter);
+    VND_Main.show();
+    return app.exec();
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/classes/PropInfo.h"
+
+namespace vn {
+
+class TPersistent;
+
+// One value an object writes: its path ("Left", "Font.Name", "Lines.Strings",
+// "Picture.Data"), the object that holds it, its declaration and its value
+// (nullptr for a collection, whose items the writer takes from holder->items()).
+struct StoredProperty {
+  std::string path;
+  const TPersistent* holder = nullptr;
+  const PropInfo* prop = nullptr;
+  const PropertyValue* value = nullptr;
+};
+
+// The values an object writes, in writing order, by these rules:
+// - properties in declaration order (inherited first); those marked streamedLast
+//   after all others, in their declaration order;
+// - a property whose stored rule says no is skipped, and so is everything below it;
+// - integer, enumeration, set, Boolean, character, colour, cursor and character
+//   set values are written when the property has no declared default or differs
+//   from it;
+// - floating-point values (also single, currency, date-time) when not 0;
+// - strings and component references when not empty;
+// - a sub-object writes its own values with "<name>." in front of their paths;
+// - a string list when it has lines, as "<name>.Strings"; a picture when it has
+//   data, as "<name>.Data"; a collection always (an empty one is "<>");
+// - events never: bindings are kept apart from the object text.
+std::vector<StoredProperty> storedProperties(const TPersistent& object);
+
+// Whether a value of this property would be written, apart from its stored rule.
+bool isWrittenValue(const PropInfo& prop, const PropertyValue& value);
+
+}  // namespace vn

@@ -38,8 +38,8 @@ class PropBuilder {
   PropBuilder& identMap(const IdentMap& map);
   PropBuilder& objectClass(const ClassInfo& cls);
 
-  operator PropInfo() const { return info_; }  // NOLINT: tables convert implicitly
-  const PropInfo& info() const { return info_; }
+  // Implicit, so that a table can list builders where PropInfo entries are expected.
+  operator PropInfo() const { return info_; }
 
  private:
   template <typename T>

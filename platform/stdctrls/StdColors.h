@@ -14,7 +14,6 @@ constexpr std::int64_t clBtnHighlight = -16777216 + 20;
 constexpr std::int64_t clInfoText = -16777216 + 23;
 constexpr std::int64_t clInfoBk = -16777216 + 24;
 
-constexpr std::int64_t crDefault = 0;
 constexpr std::int64_t crDrag = -12;
 
 constexpr std::int64_t DEFAULT_CHARSET = 1;

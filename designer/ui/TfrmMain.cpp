@@ -1,0 +1,241 @@
+#include "designer/ui/TfrmMain.h"
+
+#include <filesystem>
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFile>
+#include <QPlainTextEdit>
+
+#include "designer/ui/ControlInsertion.h"
+#include "designer/ui/ControlPalette.h"
+#include "designer/ui/SelectionText.h"
+#include "designer/ui/VnfFileName.h"
+#include "designer/ui/WindowPlacement.h"
+#include "platform/stdctrls/StdCtrls.h"
+#include "platform/views/Cp1252Text.h"
+#include "platform/views/ErrorDisplay.h"
+#include "platform/views/FormView.h"
+#include "shared/KRLib.h"
+
+namespace vn {
+
+namespace {
+
+const QRect initialBounds(363, 183, 666, 601);
+
+UserDialogs::FileDialog openDialog() { return {TfrmMain::openDialogTitle, TfrmMain::fileFilter, "vnf"}; }
+UserDialogs::FileDialog saveDialog() { return {TfrmMain::saveDialogTitle, TfrmMain::fileFilter, "vnf"}; }
+
+bool fileExists(const std::string& path) {
+  std::error_code ec;
+  return !path.empty() && std::filesystem::is_regular_file(path, ec);
+}
+
+}  // namespace
+
+TfrmMain::TfrmMain(UserDialogs& dialogs, std::vector<std::string> arguments, QWidget* parent)
+    : QMainWindow(parent), dialogs_(dialogs), arguments_(std::move(arguments)) {
+  setObjectName(QStringLiteral("frmMain"));
+  setGeometry(initialBounds);
+  buildLayout();
+  buildMenus();
+  SetFileName(std::string());
+  setErrorDisplay([this](const std::string& message) { dialogs_.error(message); });
+  FormCreate();
+}
+
+TfrmMain::~TfrmMain() {
+  setErrorDisplay(nullptr);
+  dropDesignForm();
+  document_.ClearEventTable();
+}
+
+QAction* TfrmMain::action(const char* name) const { return findChild<QAction*>(QString::fromLatin1(name)); }
+
+bool TfrmMain::testMode() const { return itmScriptTest_->isChecked(); }
+
+void TfrmMain::FormCreate() {
+  FFirstActivation = true;
+  // Settings of an older version lived there; the designer's own are under the company key.
+  DeleteRegKey(HKEY_CURRENT_USER, "Software\\Varnel");
+  setGeometry(readWindowPlacement(geometry()));
+}
+
+void TfrmMain::FormActivate() {
+  if (FFirstActivation) {
+    // Cleared first: a message box of the load below activates the window again.
+    FFirstActivation = false;
+    NewDocument();
+    if (!arguments_.empty() && isVnfFileArgument(arguments_.front())) LoadDocument(arguments_.front());
+  }
+}
+
+bool TfrmMain::FormCloseQuery() {
+  bool canClose = QuerySaveChanges();
+  writeWindowPlacement(geometry());
+  return canClose;
+}
+
+bool TfrmMain::QuerySaveChanges() {
+  if (!document_.Modified()) return true;
+  dialogs_.beep(UserDialogs::Beep::Question);
+  switch (dialogs_.confirm("\xC4nderungen sichern?")) {
+    case UserDialogs::Answer::Yes: return SaveDocument(false);
+    case UserDialogs::Answer::No: return true;
+    case UserDialogs::Answer::Cancel: break;
+  }
+  return false;
+}
+
+bool TfrmMain::NewDocument() {
+  try {
+    dropDesignForm();
+    bool made = document_.NewDocument();
+    showDesignForm();
+    if (!made) return false;
+    SetFileName(std::string());
+    document_.SetModified(false);
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+bool TfrmMain::LoadDocument(const std::string& path) {
+  std::string file = path;
+  if (!fileExists(file)) {
+    std::optional<std::string> chosen = dialogs_.openFile(openDialog(), document_.FileName());
+    if (!chosen) return false;
+    file = withVnfExtension(*chosen);
+  }
+  // The design form stays on show while the file is read: a file that cannot be
+  // read leaves everything as it was.
+  if (!document_.LoadDocument(file)) {
+    dialogs_.beep(UserDialogs::Beep::Stop);
+    dialogs_.error("Fehler beim Laden der Form!");
+    return false;
+  }
+  dropDesignForm();
+  SetFileName(file);
+  showDesignForm();
+  document_.SetModified(false);
+  return true;
+}
+
+bool TfrmMain::SaveDocument(bool askForName) {
+  std::optional<std::string> image = document_.BuildFileImage();
+  if (!image) return false;
+  if (askForName || document_.FileName().empty()) {
+    std::optional<std::string> chosen = dialogs_.saveFile(saveDialog(), document_.FileName());
+    if (!chosen) return false;
+    std::string file = withVnfExtension(*chosen);
+    if (!document_.WriteFileImage(file, *image)) return false;
+    SetFileName(file);
+  } else if (!document_.WriteFileImage(document_.FileName(), *image)) {
+    return false;
+  }
+  document_.SetModified(false);
+  return true;
+}
+
+void TfrmMain::SetFileName(const std::string& path) {
+  document_.SetFileName(path);
+  // File names are the system's bytes, not Windows-1252 text.
+  QString caption = QStringLiteral("Varnel Form Designer");
+  if (!path.empty()) caption += QStringLiteral(" [") + QFile::decodeName(path.c_str()) + QStringLiteral("]");
+  setWindowTitle(caption);
+}
+
+void TfrmMain::showDesignForm() {
+  TControl* form = document_.DesignForm();
+  if (!form) return;
+  // New and Open always begin in design mode, so the menu's mark is cleared with them.
+  itmScriptTest_->setChecked(false);
+  formView_ = std::make_unique<FormView>(*form, this);
+  connect(formView_.get(), &FormView::selectionChanged, this, &TfrmMain::ELDesignerChangeSelection);
+  connect(formView_.get(), &FormView::userChanged, this, [this] { document_.SetModified(true); });
+  formView_->setInserter([this](TControl& container, QPoint at) { return insertFromPalette(container, at); });
+  formView_->show();
+  formView_->setDesigning(true);
+}
+
+void TfrmMain::dropDesignForm() {
+  formView_.reset();
+  memoSelected_->clear();
+}
+
+void TfrmMain::ELDesignerChangeSelection() {
+  QStringList lines;
+  for (const std::string& line : selectionLines(formView_->selection())) lines << toQString(line);
+  memoSelected_->setUpdatesEnabled(false);
+  memoSelected_->setPlainText(lines.join('\n'));
+  memoSelected_->setUpdatesEnabled(true);
+}
+
+bool TfrmMain::insertFromPalette(TControl& container, QPoint at) {
+  std::string className = palette_->pendingClassName();
+  if (className.empty() || !document_.DesignForm()) return false;
+  const ClassInfo* cls = nullptr;
+  for (const ClassInfo* palette : paletteClasses())
+    if (palette->name() == className) cls = palette;
+  if (!cls) return false;
+  try {
+    TControl& control = insertControl(*document_.DesignForm(), container, *cls, at.x(), at.y());
+    document_.RegisterComponentEvents(control);
+    formView_->addControlView(control);
+    formView_->select(&control);
+  } catch (const std::exception& e) {
+    showError(e.what());
+  }
+  palette_->pressArrows();
+  document_.SetModified(true);
+  return true;
+}
+
+bool TfrmMain::refuseInTestMode() {
+  if (!testMode()) return false;
+  dialogs_.error("Designer mast be active");
+  return true;
+}
+
+void TfrmMain::itmFileNewClick() {
+  if (QuerySaveChanges()) NewDocument();
+}
+
+void TfrmMain::itmFileOpenClick() {
+  if (QuerySaveChanges()) LoadDocument(std::string());
+}
+
+void TfrmMain::itmFileSaveClick() { SaveDocument(false); }
+
+void TfrmMain::itmFileSaveAsClick() { SaveDocument(true); }
+
+void TfrmMain::itmFileExitClick() { close(); }
+
+void TfrmMain::itmWorkSelectAllClick() {
+  if (refuseInTestMode() || !formView_) return;
+  formView_->selectAll();
+}
+
+void TfrmMain::itmWorkSelectNoneClick() {
+  if (refuseInTestMode() || !formView_) return;
+  formView_->selectNone();
+}
+
+void TfrmMain::itmScriptTestClick() {
+  // The action has flipped its check mark already.
+  if (formView_) formView_->setDesigning(!itmScriptTest_->isChecked());
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event) {
+  if (FormCloseQuery()) event->accept();
+  else event->ignore();
+}
+
+void TfrmMain::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+}
+
+}  // namespace vn

@@ -1,0 +1,138 @@
+// The main window's regions and menus.
+#include <QAction>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "designer/ui/ControlPalette.h"
+#include "designer/ui/TfrmMain.h"
+#include "platform/views/Cp1252Text.h"
+
+namespace vn {
+
+namespace {
+
+// A page that a later part of the designer fills: a blank window-coloured area
+// named after the control that will take it.
+QWidget* reservedPage(const char* objectName) {
+  auto* page = new QWidget;
+  page->setObjectName(QString::fromLatin1(objectName));
+  page->setAutoFillBackground(true);
+  QPalette pal = page->palette();
+  pal.setColor(QPalette::Window, Qt::white);
+  page->setPalette(pal);
+  return page;
+}
+
+}  // namespace
+
+void TfrmMain::buildLayout() {
+  auto* client = new QWidget(this);
+  auto* rows = new QVBoxLayout(client);
+  rows->setContentsMargins(0, 0, 0, 0);
+  rows->setSpacing(0);
+
+  palette_ = new ControlPalette(client);
+  palette_->setFixedHeight(61);
+  rows->addWidget(palette_);
+
+  auto* below = new QHBoxLayout;
+  below->setContentsMargins(0, 0, 0, 0);
+  below->setSpacing(0);
+  pageControlProperties_ = new QTabWidget(client);
+  pageControlProperties_->setObjectName(QStringLiteral("PageControlProperties"));
+  pageControlProperties_->setFixedWidth(221);
+  // The property inspector and the events tree are built by their own parts of
+  // the designer; the pages stay in place for them.
+  pageControlProperties_->addTab(reservedPage("Properties"),
+                                 toQString("Eigenschaften"));
+  pageControlProperties_->addTab(reservedPage("vstEvents"), toQString("Ereignisse"));
+  below->addWidget(pageControlProperties_);
+
+  auto* right = new QWidget(client);
+  grpSelected_ = new QGroupBox(toQString(" Ausgew\xE4hlte Objekte "), right);
+  grpSelected_->setObjectName(QStringLiteral("grpSelected"));
+  // 230/70 in the client area: 9 pixels right of the left pages and below the palette.
+  grpSelected_->setGeometry(9, 9, 231, 151);
+  auto* memoLayout = new QVBoxLayout(grpSelected_);
+  memoLayout->setContentsMargins(8, 4, 8, 8);
+  memoSelected_ = new QPlainTextEdit(grpSelected_);
+  memoSelected_->setObjectName(QStringLiteral("MemoSelected"));
+  memoSelected_->setReadOnly(true);
+  memoLayout->addWidget(memoSelected_);
+  below->addWidget(right, 1);
+  rows->addLayout(below, 1);
+  setCentralWidget(client);
+
+  auto* status = new QStatusBar(this);
+  status->setObjectName(QStringLiteral("StatusBar"));
+  status->setFixedHeight(19);
+  setStatusBar(status);
+}
+
+void TfrmMain::buildMenus() {
+  struct Item {
+    const char* menu;
+    const char* name;   // objectName of the action; nullptr for a separator
+    const char* text;
+    QKeySequence key;
+    void (TfrmMain::*handler)();
+  };
+  const Item items[] = {
+      {"&Datei", "itmFileNew", "&Neu", {}, &TfrmMain::itmFileNewClick},
+      {"&Datei", "itmFileOpen", "\xD6&ffnen...", {}, &TfrmMain::itmFileOpenClick},
+      {"&Datei", "itmFileSave", "&Speichern", QKeySequence(Qt::CTRL | Qt::Key_S), &TfrmMain::itmFileSaveClick},
+      {"&Datei", "itmFileSaveAs", "Speichern unter...", QKeySequence(Qt::Key_F12), &TfrmMain::itmFileSaveAsClick},
+      {"&Datei", nullptr, nullptr, {}, nullptr},
+      // The configuration dialog comes with its own part of the designer.
+      {"&Datei", "itmFileConfig", "&Einstellungen...", {}, nullptr},
+      {"&Datei", nullptr, nullptr, {}, nullptr},
+      {"&Datei", "itmFileExit", "&Beenden", {}, &TfrmMain::itmFileExitClick},
+      // Cut, copy, paste and delete belong to the design surface's commands.
+      {"&Bearbeiten", "itmWorkCut", "Ausschneiden", QKeySequence(Qt::CTRL | Qt::Key_X), nullptr},
+      {"&Bearbeiten", "itmWorkCopy", "Kopieren", QKeySequence(Qt::CTRL | Qt::Key_C), nullptr},
+      {"&Bearbeiten", "itmWorkPaste", "Einf\xFCgen", QKeySequence(Qt::CTRL | Qt::Key_V), nullptr},
+      {"&Bearbeiten", nullptr, nullptr, {}, nullptr},
+      {"&Bearbeiten", "itmWorkDelete", "&L\xF6schen", {}, nullptr},
+      {"&Bearbeiten", nullptr, nullptr, {}, nullptr},
+      {"&Bearbeiten", "itmWorkSelectAll", "&Alles ausw\xE4hlen", QKeySequence(Qt::CTRL | Qt::Key_A),
+       &TfrmMain::itmWorkSelectAllClick},
+      {"&Bearbeiten", "itmWorkSelectNone", "Auswahl au&fheben", QKeySequence(Qt::CTRL | Qt::Key_D),
+       &TfrmMain::itmWorkSelectNoneClick},
+      // Building and running scripts is the script host's; the items only stand there.
+      {"&Script", "itmScriptCreate", "&Erstellen", QKeySequence(Qt::CTRL | Qt::Key_F9), nullptr},
+      {"&Script", "itmScriptRun", "&Starten", QKeySequence(Qt::Key_F9), nullptr},
+      {"&Script", nullptr, nullptr, {}, nullptr},
+      {"&Script", "itmScriptTest", "Dialog &testen", QKeySequence(Qt::SHIFT | Qt::Key_F9),
+       &TfrmMain::itmScriptTestClick},
+      // The about box comes with the shared library's part.
+      {"&Hilfe", "itmHelpAbout", "&Info...", {}, nullptr},
+  };
+  QMenu* menu = nullptr;
+  QString current;
+  for (const Item& item : items) {
+    if (current != toQString(item.menu)) {
+      current = toQString(item.menu);
+      menu = menuBar()->addMenu(current);
+    }
+    if (!item.name) {
+      menu->addSeparator();
+      continue;
+    }
+    QAction* action = menu->addAction(toQString(item.text));
+    action->setObjectName(QString::fromLatin1(item.name));
+    action->setShortcut(item.key);
+    // The shortcuts work while the design form window is active too.
+    action->setShortcutContext(Qt::ApplicationShortcut);
+    if (item.handler) connect(action, &QAction::triggered, this, item.handler);
+  }
+  itmScriptTest_ = action("itmScriptTest");
+  itmScriptTest_->setCheckable(true);
+}
+
+}  // namespace vn

@@ -200,7 +200,8 @@ TEST_F(WaitingStopFixture, ARunCommandEndsTheWait) {
         std::lock_guard lock(threadsMutex);
         threads.front()->setWaiting(false);
     }
-    EXPECT_EQ(host->receive(29), crlf({"EXECSTATE", "STEPINTO", "QUIT"}));
+    const std::string expected = crlf({"EXECSTATE", "STEPINTO", "QUIT"});
+    EXPECT_EQ(host->receive(expected.size()), expected);
     EXPECT_EQ(released_, 0);
 }
 

@@ -200,7 +200,8 @@ TEST_P(LongReplyTest, ReplyLinesHaveTheSameLimit) {
     listen();
     auto host = connectAccepted();
     ASSERT_TRUE(host->send(kDoDebug12_5_0));
-    EXPECT_EQ(host->receive(18), crlf({"GETVARIABLE", "s"}));
+    const std::string request = crlf({"GETVARIABLE", "s"});
+    EXPECT_EQ(host->receive(request.size()), request);
     host->send(GetParam().reply);
     auto future = result.get_future();
     EXPECT_EQ(get(future), GetParam().result);

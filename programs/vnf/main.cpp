@@ -1,0 +1,29 @@
+#include <CLI/CLI.hpp>
+
+#include "programs/vnf/Commands.h"
+
+// vnf: checks, formats and dumps script form files.
+int main(int argc, char** argv) {
+  CLI::App app{"Checks, formats and dumps script form files (.vnf)", "vnf"};
+  app.require_subcommand(1);
+
+  std::vector<std::string> checkFiles;
+  CLI::App* check = app.add_subcommand("check", "Load each file; report FILE:LINE: message for those that fail");
+  check->add_option("files", checkFiles, "Form files")->required();
+
+  std::string formatFile;
+  std::string output;
+  CLI::App* format = app.add_subcommand("format", "Load a file and write it back as the designer saves it");
+  format->add_option("file", formatFile, "Form file")->required();
+  format->add_option("-o,--output", output, "Write here instead of to standard output");
+
+  std::string dumpFile;
+  CLI::App* dump = app.add_subcommand("dump", "Print the component tree with its stored values as JSON");
+  dump->add_option("file", dumpFile, "Form file")->required();
+
+  CLI11_PARSE(app, argc, argv);
+
+  if (check->parsed()) return vn::checkCommand(checkFiles);
+  if (format->parsed()) return vn::formatCommand(formatFile, output);
+  return vn::dumpCommand(dumpFile);
+}

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "designer/objecttext/VNFormLib.h"
+#include "platform/classes/ClassRegistry.h"
+#include "platform/stdctrls/StdCtrls.h"
+
+namespace vn {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void writeBytes(const fs::path& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out << bytes;
+}
+
+std::string data(const std::string& name) { return std::string(VNF_TEST_DATA) + "/" + name; }
+
+struct ToolRun {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+// Each test gets a scratch folder for the tool's output and its own files.
+class VnfTool : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("vnf-test-" + std::to_string(::getpid()) + "-" +
+                                        testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  ToolRun run(const std::string& args) {
+    std::string command = std::string("'") + VNF_BINARY + "' " + args + " > '" + (dir_ / "stdout").string() +
+                          "' 2> '" + (dir_ / "stderr").string() + "' < /dev/null";
+    int status = std::system(command.c_str());
+    ToolRun r;
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.out = readBytes(dir_ / "stdout");
+    r.err = readBytes(dir_ / "stderr");
+    return r;
+  }
+
+  fs::path dir_;
+};
+
+std::string shellQuoted(const std::string& s) { return "'" + s + "'"; }
+
+TEST_F(VnfTool, CheckAcceptsAGoodFile) {
+  ToolRun r = run("check " + shellQuoted(data("NewFormWithButton.vnf")));
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "");
+}
+
+TEST_F(VnfTool, CheckReportsEachBadFileWithItsLine) {
+  std::string missing = (dir_ / "missing.vnf").string();
+  ToolRun r = run("check " + shellQuoted(data("NewFormWithButton.vnf")) + " " + shellQuoted(data("UnknownClass.vnf")) + " " +
+              shellQuoted(data("MissingEquals.vnf")) + " " + shellQuoted(missing));
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, data("UnknownClass.vnf") + ":3: class TFoo not found\n" + data("MissingEquals.vnf") +
+                       ":2: expected '=' but found '5'\n" + missing + ": cannot read the file\n");
+}
+
+TEST_F(VnfTool, FormatWritesTheFormAsTheDesignerSavesIt) {
+  std::string expected = readBytes(data("NewFormWithButton.vnf"));
+  expected.replace(expected.find("object _Form: T_Form"), 20, "object _Form: TForm");
+  ToolRun r = run("format " + shellQuoted(data("NewFormWithButton.vnf")));
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.out, expected);
+  EXPECT_EQ(r.err, "");
+
+  fs::path out = dir_ / "out.vnf";
+  ToolRun toFile = run("format " + shellQuoted(data("NewFormWithButton.vnf")) + " -o " + shellQuoted(out.string()));
+  EXPECT_EQ(toFile.exitCode, 0);
+  EXPECT_EQ(toFile.out, "");
+  EXPECT_EQ(readBytes(out), expected);
+}
+
+TEST_F(VnfTool, FormatTurnsABinaryFileIntoText) {
+  ClassRegistry classes;
+  registerStdClasses(classes);
+  std::size_t position = 0;
+  std::unique_ptr<TForm> form = StreamToForm(readBytes(data("NewFormWithButton.vnf")), position, classes);
+  ASSERT_TRUE(form);
+  std::string resource;
+  ASSERT_TRUE(ComponentToStream(*form, resource, false));
+  writeBytes(dir_ / "binary.vnf", resource);
+
+  ToolRun r = run("format " + shellQuoted((dir_ / "binary.vnf").string()));
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.out.substr(0, 21), "object _Form: TForm\r\n");
+  EXPECT_NE(r.out.find("    Caption = 'Button1'\r\n"), std::string::npos);
+}
+
+TEST_F(VnfTool, FormatNeverWritesOverItsInput) {
+  fs::path input = dir_ / "form.vnf";
+  std::string original = readBytes(data("NewFormWithButton.vnf"));
+  writeBytes(input, original);
+  for (const std::string& target : {input.string(), (dir_ / "." / "form.vnf").string()}) {
+    ToolRun r = run("format " + shellQuoted(input.string()) + " -o " + shellQuoted(target));
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_EQ(r.err, "vnf: refusing to write over the input file " + input.string() + "\n");
+    EXPECT_EQ(readBytes(input), original);
+  }
+}
+
+TEST_F(VnfTool, FormatOfABadFileFailsAndWritesNothing) {
+  fs::path out = dir_ / "out.vnf";
+  ToolRun r = run("format " + shellQuoted(data("UnknownClass.vnf")) + " -o " + shellQuoted(out.string()));
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.err, data("UnknownClass.vnf") + ":3: class TFoo not found\n");
+  EXPECT_FALSE(fs::exists(out));
+}
+
+TEST_F(VnfTool, DumpPrintsTheTreeAsJsonInUtf8) {
+  ToolRun r = run("dump " + shellQuoted(data("Cp1252Caption.vnf")));
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  nlohmann::json tree = nlohmann::json::parse(r.out);
+  EXPECT_EQ(tree["name"], "Form1");
+  EXPECT_EQ(tree["class"], "TForm");
+  EXPECT_EQ(tree["properties"]["Caption"], "Caf\xC3\xA9 \xE2\x82\xAC");
+  ASSERT_EQ(tree["children"].size(), 1u);
+  EXPECT_EQ(tree["children"][0]["name"], "Memo1");
+  EXPECT_EQ(tree["children"][0]["properties"]["Lines.Strings"], nlohmann::json::array({"one", "two"}));
+}
+
+TEST_F(VnfTool, DumpKeepsThePropertyOrderAndTypes) {
+  ToolRun r = run("dump " + shellQuoted(data("NewFormWithButton.vnf")));
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  nlohmann::ordered_json tree = nlohmann::ordered_json::parse(r.out);
+  std::vector<std::string> keys;
+  for (auto& [key, value] : tree["properties"].items()) keys.push_back(key);
+  ASSERT_GE(keys.size(), 3u);
+  EXPECT_EQ(keys[0], "Left");
+  EXPECT_EQ(keys.back(), "TextHeight");
+  EXPECT_EQ(tree["properties"]["Left"], 726);
+  EXPECT_EQ(tree["properties"]["Scaled"], false);
+  EXPECT_EQ(tree["properties"]["Font.Style"], nlohmann::json::array());
+  EXPECT_EQ(tree["children"][0]["properties"]["TabOrder"], 0);
+}
+
+TEST_F(VnfTool, UsageErrorsExitNonZero) {
+  EXPECT_NE(run("").exitCode, 0);
+  EXPECT_NE(run("check").exitCode, 0);
+  EXPECT_NE(run("frobnicate x").exitCode, 0);
+  ToolRun r = run("dump " + shellQuoted(data("MissingEquals.vnf")));
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, data("MissingEquals.vnf") + ":2: expected '=' but found '5'\n");
+}
+
+}  // namespace
+}  // namespace vn

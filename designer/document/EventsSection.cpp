@@ -27,6 +27,10 @@ std::optional<std::pair<std::string_view, std::string_view>> cutAt(std::string_v
 
 void appendEventsSection(std::string& image, const std::vector<EventBindingLine>& bindings) {
   if (bindings.empty()) return;
+  std::size_t size = kSectionStart.size() + kSectionEnd.size() + 4;
+  for (const EventBindingLine& b : bindings)
+    size += b.componentName.size() + b.eventName.size() + b.handler.size() + b.eventType.size() + 12;
+  image.reserve(image.size() + size);
   image += kSectionStart;
   image += "\r\n";
   for (const EventBindingLine& b : bindings) {

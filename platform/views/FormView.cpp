@@ -197,8 +197,9 @@ void FormView::moveEvent(QMoveEvent* event) {
   QWidget::moveEvent(event);
   if (updating_ || !form_) return;
   ++updating_;
-  if (form_->Left() != x()) form_->assign("Left", std::int64_t{x()});
-  if (form_->Top() != y()) form_->assign("Top", std::int64_t{y()});
+  QPoint at = geometry().topLeft();
+  if (form_->Left() != at.x()) form_->assign("Left", std::int64_t{at.x()});
+  if (form_->Top() != at.y()) form_->assign("Top", std::int64_t{at.y()});
   --updating_;
 }
 
@@ -234,10 +235,13 @@ void FormView::applyForm(const std::string& path) {
   TControl& f = *form_;
   ++updating_;
   if (touches(path, "Caption")) setWindowTitle(toQString(f.text("Caption")));
-  if (touches(path, "Left") || touches(path, "Top")) move(static_cast<int>(f.Left()), static_cast<int>(f.Top()));
-  if (touches(path, "ClientWidth") || touches(path, "ClientHeight") || touches(path, "Width") ||
-      touches(path, "Height"))
-    resize(static_cast<int>(f.ordinal("ClientWidth")), static_cast<int>(f.ordinal("ClientHeight")));
+  // Position and size are those of the client area both ways, shown or not, so
+  // that applying a value and reading it back after a move never drift apart
+  // by the width of the window frame.
+  if (touches(path, "Left") || touches(path, "Top") || touches(path, "ClientWidth") ||
+      touches(path, "ClientHeight") || touches(path, "Width") || touches(path, "Height"))
+    setGeometry(static_cast<int>(f.Left()), static_cast<int>(f.Top()), static_cast<int>(f.ordinal("ClientWidth")),
+                static_cast<int>(f.ordinal("ClientHeight")));
   if (touches(path, "Color") || touches(path, "Font")) {
     QPalette pal = palette();
     QColor color = toQColor(f.ordinal("Color"));

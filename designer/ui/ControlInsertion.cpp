@@ -19,6 +19,10 @@ TControl& insertControl(TControl& form, TControl& container, const ClassInfo& cl
   TComponent& owned = form.InsertComponent(std::unique_ptr<TComponent>(control));
   control->SetParent(&container);
   control->SetBounds(x, y, control->Width(), control->Height());
+  // A new control says what it is: its caption, or the text of an edit, starts as its name.
+  for (const char* textProperty : {"Caption", "Text"})
+    if (control->classInfo().findProperty(textProperty) && control->text(textProperty).empty())
+      control->assign(textProperty, control->Name());
   return static_cast<TControl&>(owned);
 }
 

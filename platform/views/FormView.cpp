@@ -121,6 +121,9 @@ void FormView::setDesigning(bool on) {
   if (on) qApp->installEventFilter(this);
   else qApp->removeEventFilter(this);
   overlay_->setVisible(on);
+  // While designing no control holds the keyboard.
+  setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus);
+  if (on && (!focusWidget() || focusWidget() != this)) setFocus();
   select(on ? form_ : nullptr);
   update();
 }

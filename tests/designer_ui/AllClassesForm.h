@@ -65,6 +65,8 @@ inline void fillWithAllClasses(TfrmMain& window) {
     if (std::string(p.cls) == "TImage") control.SetBounds(352, 124, 90, 90);
     if (std::string(p.cls) == "TTrackBar") control.SetBounds(16, 252, 180, 36);
     if (std::string(p.cls) == "TMemo") control.SetBounds(16, 96, 185, 90);
+    if (std::string(p.cls) == "TMultiEdit") control.SetBounds(16, 64, 121, 21);
+    if (std::string(p.cls) == "TEdit") control.SetBounds(16, 32, 121, 21);
     window.document().RegisterComponentEvents(control);
     window.designForm()->addControlView(control);
   }

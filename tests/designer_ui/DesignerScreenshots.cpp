@@ -1,0 +1,89 @@
+// Renders the designer with a document of all 19 palette classes, in design
+// mode and in test mode, into the PNG files named on the command line. Runs on
+// the offscreen platform; the windows are drawn where they stand on the screen.
+#include <QApplication>
+#include <QBuffer>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPainter>
+#include <QTest>
+
+#include "designer/document/BitmapPicture.h"
+#include "tests/designer_ui/AllClassesForm.h"
+#include "tests/designer_ui/ScriptedUserDialogs.h"
+#include "platform/views/ControlView.h"
+
+namespace {
+
+vn::Bytes bitmapFile() {
+  QImage image(90, 90, QImage::Format_RGB32);
+  image.fill(QColor(200, 225, 250));
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(240, 190, 40));
+  p.drawEllipse(55, 12, 20, 20);
+  p.setBrush(QColor(60, 140, 60));
+  p.drawPolygon(QPolygon({QPoint(0, 90), QPoint(30, 40), QPoint(55, 70), QPoint(68, 55), QPoint(90, 90)}));
+  p.end();
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "BMP");
+  return vn::Bytes(bytes.begin(), bytes.end());
+}
+
+void shoot(vn::TfrmMain& main, const QString& path) {
+  QApplication::processEvents();
+  QRect area = main.geometry().united(main.designForm()->geometry()).adjusted(-16, -36, 16, 16);
+  QImage shot(area.size(), QImage::Format_RGB32);
+  shot.fill(QColor(58, 110, 165));
+  QPainter p(&shot);
+  for (QWidget* w : {static_cast<QWidget*>(&main), static_cast<QWidget*>(main.designForm())}) {
+    QRect r = w->geometry().translated(-area.topLeft());
+    // A plain frame with the window's caption stands in for the window manager's.
+    QRect frame = r.adjusted(-3, -22, 3, 3);
+    p.fillRect(frame, QColor(212, 208, 200));
+    p.fillRect(QRect(frame.left() + 3, frame.top() + 3, frame.width() - 6, 18), QColor(10, 36, 106));
+    p.setPen(Qt::white);
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(11);
+    f.setBold(true);
+    p.setFont(f);
+    p.drawText(QRect(frame.left() + 8, frame.top() + 3, frame.width() - 16, 18), Qt::AlignVCenter,
+               w->windowTitle());
+    p.drawImage(r.topLeft(), w->grab().toImage());
+  }
+  p.end();
+  shot.save(path);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  if (argc != 3) return 2;
+  vn::test::ScriptedUserDialogs dialogs;
+  vn::TfrmMain main(dialogs, {});
+  main.show();
+  main.FormActivate();
+  vn::test::fillWithAllClasses(main);
+  vn::TControl& form = *main.document().DesignForm();
+  form.FindComponent("Image1")->assign("Picture", vn::pictureDataFromBitmap(bitmapFile()));
+  main.designForm()->select(static_cast<vn::TControl*>(form.FindComponent("Button1")));
+  shoot(main, QString::fromLocal8Bit(argv[1]));
+
+  main.action("itmScriptTest")->trigger();
+  auto widgetOf = [&](const char* name) {
+    return main.designForm()->viewOf(*static_cast<vn::TControl*>(form.FindComponent(name)))->widget();
+  };
+  auto* edit = static_cast<QLineEdit*>(widgetOf("Edit1"));
+  edit->setFocus();
+  edit->selectAll();
+  QTest::keyClicks(edit, "Schmidt");
+  QTest::mouseClick(widgetOf("CheckBox1"), Qt::LeftButton, {}, QPoint(6, 8));
+  QTest::mouseClick(widgetOf("RadioButton1"), Qt::LeftButton, {}, QPoint(6, 8));
+  shoot(main, QString::fromLocal8Bit(argv[2]));
+  main.document().SetModified(false);
+  return 0;
+}

@@ -14,6 +14,7 @@ struct TRemoteDebugClient::Shared {
     TOnRemoteDebugEvent onDebug;
     TOnRemoteDebugStartEvent onDebugStart;
     TOnRemoteDebugStopEvent onDebugStop;
+    SessionEndEvent onSessionEnd;
     int sessions = 0;
 };
 
@@ -95,6 +96,16 @@ void TRemoteDebugClient::SetOnDebugStop(TOnRemoteDebugStopEvent handler) {
     shared_->onDebugStop = std::move(handler);
 }
 
+SessionEndEvent TRemoteDebugClient::OnSessionEnd() const {
+    std::lock_guard lock(shared_->mutex);
+    return shared_->onSessionEnd;
+}
+
+void TRemoteDebugClient::SetOnSessionEnd(SessionEndEvent handler) {
+    std::lock_guard lock(shared_->mutex);
+    shared_->onSessionEnd = std::move(handler);
+}
+
 int TRemoteDebugClient::SessionCount() const {
     std::lock_guard lock(shared_->mutex);
     return shared_->sessions;
@@ -169,12 +180,26 @@ void TRemoteDebugClient::ServerExecute(const std::shared_ptr<Shared>& shared, Co
 }
 
 void TRemoteDebugClient::ServerDisconnect(const std::shared_ptr<Shared>& shared, ConnectionThread& AThread) {
-    if (const auto session = sessionOf(AThread)) {
-        session->channel_->end();
-        AThread.setData(nullptr);
+    const auto session = sessionOf(AThread);
+    if (!session) return;
+    session->channel_->end();
+    AThread.setData(nullptr);
+    SessionEndEvent onSessionEnd;
+    {
+        std::lock_guard lock(shared->mutex);
+        onSessionEnd = shared->onSessionEnd;
+    }
+    // The count drops only after the notice, so a session counts as alive
+    // until its last event has run.
+    try {
+        if (onSessionEnd) onSessionEnd(session->Prog, *session);
+    } catch (...) {
         std::lock_guard lock(shared->mutex);
         --shared->sessions;
+        throw;
     }
+    std::lock_guard lock(shared->mutex);
+    --shared->sessions;
 }
 
 }  // namespace vn

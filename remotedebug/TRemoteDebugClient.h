@@ -20,6 +20,11 @@ using TOnRemoteDebugEvent = std::function<void(const std::shared_ptr<TRemoteProg
                                                const std::shared_ptr<TRemoteExpr>& Expr, TDebugSession& SessionObj)>;
 using TOnRemoteDebugStopEvent =
     std::function<void(const std::shared_ptr<TRemoteProgram>& Prog, TDebugSession& SessionObj)>;
+// The end-of-session notice: the connection's handling has ended, however it
+// ended ("STOPDEBUG" or not). Prog already refuses requests. Runs on the
+// connection thread, also while the component is being deactivated; it must
+// not wait for the thread that deactivates (post work, do not block on it).
+using SessionEndEvent = std::function<void(const std::shared_ptr<TRemoteProgram>& Prog, TDebugSession& SessionObj)>;
 
 // The listening side of the remote debug protocol: accepts script hosts,
 // serves each on its own thread and turns their messages into events.
@@ -58,6 +63,8 @@ public:
     void SetOnDebugStart(TOnRemoteDebugStartEvent handler);
     TOnRemoteDebugStopEvent OnDebugStop() const;
     void SetOnDebugStop(TOnRemoteDebugStopEvent handler);
+    SessionEndEvent OnSessionEnd() const;
+    void SetOnSessionEnd(SessionEndEvent handler);
 
     // Makes the per-connection object; takes effect when listening starts.
     void SetThreadClass(ConnectionThreadFactory factory) { threadClass_ = std::move(factory); }

@@ -214,6 +214,30 @@ TEST_F(WaitingStopFixture, TheHostHangingUpEndsTheWait) {
     EXPECT_TRUE(allFreed());
 }
 
+TEST_F(WaitingStopFixture, TheEndOfEverySessionIsNoticed) {
+    std::mutex mutex;
+    std::vector<bool> refused;
+    client_.SetOnSessionEnd([&](const std::shared_ptr<TRemoteProgram>& prog, TDebugSession& session) {
+        const bool ended = prog->SessionEnded() && session.Prog == prog;
+        std::lock_guard lock(mutex);
+        refused.push_back(ended && outcome([&] { return prog->GetCallStack(); }) ==
+                                       "error: Die Debug-Sitzung ist beendet.");
+    });
+    auto idle = connectAccepted();
+    auto stopped = connectAccepted();
+    auto finished = connectAccepted();
+    ASSERT_TRUE(stopped->send(kDoDebug12_5_0));
+    ASSERT_TRUE(finished->send("STOPDEBUG\r\n"));
+    EXPECT_EQ(finished->receive(6), "QUIT\r\n");
+    ASSERT_TRUE(waitUntil([&] { return waiting_ == 1; }));
+    idle->close();
+    finished->close();
+    ASSERT_TRUE(waitUntil([&] { return client_.SessionCount() == 1; }));
+    client_.SetActive(false);
+    std::lock_guard lock(mutex);
+    EXPECT_EQ(refused, std::vector<bool>(3, true));
+}
+
 TEST_F(WaitingStopFixture, ShuttingDownEndsEveryWait) {
     std::vector<std::unique_ptr<TestHost>> hosts;
     for (int i = 0; i < 10; ++i) {

@@ -36,6 +36,8 @@ class BinaryReader {
       }
     }
     node.className = shortString();
+    // A child list ends with a null byte, so an object without class name could not be written back.
+    if (node.className.empty()) fail("empty class name");
     node.name = shortString();
     while (peek() != 0) {
       PropertyNode p;

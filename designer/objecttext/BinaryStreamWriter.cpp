@@ -114,9 +114,8 @@ class BinaryWriter {
           type(ValueType::True);
         } else if (sameText(v.text, "nil")) {
           type(ValueType::Nil);
-        } else if (sameText(v.text, "Null")) {
-          type(ValueType::Null);
         } else {
+          // Null stays a name: a null byte would end an enclosing list early.
           type(ValueType::Ident);
           shortString(v.text);
         }

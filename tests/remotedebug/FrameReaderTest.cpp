@@ -118,7 +118,9 @@ TEST_P(FrameReaderTooLong, IsAnErrorAsSoonAsTheLimitIsPassed) {
         }
         EXPECT_TRUE(thrown) << (byteWise ? "byte-wise" : "whole");
         // An endless line is refused before more than the limit is held.
-        if (byteWise) EXPECT_LE(reader.buffered(), 16385u);
+        if (byteWise) {
+            EXPECT_LE(reader.buffered(), 16385u);
+        }
     }
 }
 

@@ -41,6 +41,9 @@ class ObjectTextLexer {
   bool stringIsWide() const { return stringWide_; }
   const std::string& stringText() const { return string_; }
   const std::u16string& wideText() const { return wide_; }
+  // Moves the decoded string out of the token.
+  std::string takeString() { return std::move(string_); }
+  std::u16string takeWide() { return std::move(wide_); }
 
   // After the "{" token: the hexadecimal digits up to and including "}".
   std::vector<std::uint8_t> readBinary();

@@ -64,6 +64,8 @@ ObjectNode ObjectTextReader::readObjectBlock(int depth) {
     lexer_.next();
     expectSymbol(']');
   }
+  // Most controls write a dozen or so values; one allocation instead of five.
+  if (!lexer_.isKeyword("end") && !startsObject(lexer_)) node.properties.reserve(16);
   while (!lexer_.isKeyword("end") && !startsObject(lexer_)) {
     if (lexer_.kind() != Kind::Ident) expected("property name or 'end'");
     node.properties.push_back(readProperty(depth));
@@ -154,8 +156,12 @@ ValueNode ObjectTextReader::readValue(int depth) {
 
 ValueNode ObjectTextReader::readString() {
   bool wide = lexer_.stringIsWide();
-  std::string bytes = lexer_.stringText();
-  std::u16string units = lexer_.wideText();
+  std::string bytes;
+  std::u16string units;
+  if (wide)
+    units = lexer_.takeWide();
+  else
+    bytes = lexer_.takeString();
   for (;;) {
     lexer_.next();
     if (!lexer_.isSymbol('+')) break;

@@ -1,5 +1,7 @@
 #include "designer/objecttext/ObjectTextWriter.h"
 
+#include <charconv>
+
 #include "designer/objecttext/FloatText.h"
 #include "designer/objecttext/ObjectTextError.h"
 
@@ -40,6 +42,12 @@ class Writer {
   }
 
  private:
+  void number(std::int64_t v) {
+    char buf[24];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    out_.append(buf, r.ptr);
+  }
+
   void indent(int level) { out_.append(static_cast<std::size_t>(level) * 2, ' '); }
   void newLine(int level) {
     out_ += "\r\n";
@@ -78,7 +86,7 @@ class Writer {
   // `level` is the nesting level of the line the value starts on.
   void value(const ValueNode& v, int level) {
     switch (v.type) {
-      case ValueNode::Type::Integer: out_ += std::to_string(v.integer); break;
+      case ValueNode::Type::Integer: number(v.integer); break;
       case ValueNode::Type::Float: floatValue(v); break;
       case ValueNode::Type::Ident:
         checkName(v.text, true);
@@ -177,11 +185,14 @@ class Writer {
         } while (i < length && plain(s[i]) && i - lineStart < kLineLength);
         if (i - lineStart >= kLineLength) lineBreak = true;
         out_ += '\'';
-        for (std::size_t k = j; k < i; ++k) out_ += static_cast<char>(s[k]);
+        if constexpr (sizeof(typename Text::value_type) == 1)
+          out_.append(s.data() + j, i - j);
+        else
+          for (std::size_t k = j; k < i; ++k) out_ += static_cast<char>(s[k]);
         out_ += '\'';
       } else {
         out_ += '#';
-        out_ += std::to_string(static_cast<std::make_unsigned_t<typename Text::value_type>>(s[i]));
+        number(static_cast<std::make_unsigned_t<typename Text::value_type>>(s[i]));
         ++i;
         if (i - lineStart >= kLineLength) lineBreak = true;
       }

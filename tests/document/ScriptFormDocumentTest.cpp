@@ -8,6 +8,7 @@
 #include "designer/document/BitmapPicture.h"
 #include "designer/document/FileImage.h"
 #include "designer/document/ScriptFormDocument.h"
+#include "designer/objecttext/VNFormLib.h"
 #include "platform/stdctrls/StdCtrls.h"
 #include "tests/document/TempFolder.h"
 
@@ -278,6 +279,21 @@ TEST(ScriptFormDocument, APictureSurvivesSaveAndLoadWithTheFileBytes) {
   const TControl& back = *reloaded.DesignForm()->Controls()[0];
   const std::string bmp = fixture("tiny.bmp");
   EXPECT_EQ(bitmapFromPictureData(back.bytes("Picture")), Bytes(bmp.begin(), bmp.end()));
+}
+
+TEST(ScriptFormDocument, ABinaryFormFileLoadsAndIsSavedBackAsText) {
+  ScriptFormDocument original;
+  buildButtonDocument(original);
+  std::string binary;
+  ASSERT_TRUE(ComponentToStream(*original.DesignForm(), binary, false));
+  ASSERT_FALSE(binary.starts_with("object"));
+
+  ScriptFormDocument document;
+  ASSERT_TRUE(document.LoadFileImage(binary));
+  EXPECT_EQ(document.EventBindingCount(), 0);
+  auto image = document.BuildFileImage();
+  ASSERT_TRUE(image);
+  EXPECT_EQ(*image, replaceFirst(withoutEvents(fixture("button1.vnf")), "_Form: T_Form", "_Form: TForm"));
 }
 
 TEST(ScriptFormDocument, Caption) {

@@ -182,7 +182,6 @@ TEST(BinaryStream, ResourceWithAWrongSizeIsRejected) {
   resource[13] = '\xFF';
   std::size_t pos = 0;
   EXPECT_THROW(readBinaryResource(resource, pos), ObjectTextError);
-  resource.resize(20);
   pos = 0;
   EXPECT_THROW(readBinaryResource("\xFF\x0A", pos), ObjectTextError);
 }

@@ -38,21 +38,22 @@ public:
         using Result = decltype(fn());
         auto state = std::make_shared<State<Result>>();
         Sync& sync = *sync_;
+        // The guard reports "not run" if Qt drops the call unrun (its
+        // context was destroyed first). It lives only in the posted call and
+        // takes only `mutex`, so it may run wherever the call is dropped.
+        auto guard = std::shared_ptr<void>(nullptr, [sync = sync_, state](void*) {
+            {
+                std::lock_guard lock(sync->mutex);
+                state->done = true;
+            }
+            sync->changed.notify_all();
+        });
         {
-            std::lock_guard lock(sync.mutex);
-            if (sync.closed) throw GuiClosedError();
-            // The guard reports "not run" if Qt drops the call unrun (its
-            // context was destroyed first).
-            auto guard = std::shared_ptr<void>(nullptr, [sync = sync_, state](void*) {
-                {
-                    std::lock_guard lock(sync->mutex);
-                    state->done = true;
-                }
-                sync->changed.notify_all();
-            });
+            std::lock_guard post(sync.postMutex);
+            if (closed()) throw GuiClosedError();
             QMetaObject::invokeMethod(
                 context_,
-                [state, guard, fn = std::move(fn)]() mutable {
+                [state, guard = std::move(guard), fn = std::move(fn)]() mutable {
                     try {
                         if constexpr (std::is_void_v<Result>) {
                             fn();
@@ -75,6 +76,7 @@ public:
     }
 
     void close() {
+        std::lock_guard post(sync_->postMutex);
         {
             std::lock_guard lock(sync_->mutex);
             sync_->closed = true;
@@ -99,6 +101,9 @@ private:
 
     // Shared with calls still queued, which may outlive this object.
     struct Sync {
+        // Held while a call is posted and while closing, so nothing is
+        // posted to a context that is going away.
+        std::mutex postMutex;
         std::mutex mutex;
         std::condition_variable changed;
         bool closed = false;

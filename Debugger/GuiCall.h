@@ -75,6 +75,13 @@ public:
         if constexpr (!std::is_void_v<Result>) return std::move(*state->value);
     }
 
+    // Any thread: hands fn to the GUI thread without waiting; dropped once closed.
+    void post(std::function<void()> fn) {
+        std::lock_guard post(sync_->postMutex);
+        if (closed()) return;
+        QMetaObject::invokeMethod(context_, std::move(fn), Qt::QueuedConnection);
+    }
+
     void close() {
         std::lock_guard post(sync_->postMutex);
         {

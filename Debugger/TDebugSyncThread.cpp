@@ -120,11 +120,9 @@ void TDebugSyncThread::DoDebugStop() {
 }
 
 void TDebugSyncThread::SessionEnded() {
-    try {
-        gui_->run([this] { DoSessionEnded(); });
-    } catch (const GuiClosedError&) {
-        // The program is closing; no window is left to tell.
-    }
+    // Posted, not waited for: the notice also comes while the GUI thread is
+    // stopping the client and waits for this thread.
+    gui_->post([self = std::static_pointer_cast<TDebugSyncThread>(shared_from_this())] { self->DoSessionEnded(); });
 }
 
 void TDebugSyncThread::DoSessionEnded() {

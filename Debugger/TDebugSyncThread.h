@@ -35,7 +35,7 @@ public:
     bool DebugStart(TDebugSession& session);
     void Debug(const std::shared_ptr<TRemoteProgram>& prog, const std::shared_ptr<TRemoteExpr>& expr);
     void DebugStop();
-    // The session's handling has ended, however it ended.
+    // The session's handling has ended, however it ended. Does not wait.
     void SessionEnded();
 
     // GUI thread: a run command. The mode is taken before the gate opens.

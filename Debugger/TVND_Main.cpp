@@ -175,6 +175,9 @@ std::unique_ptr<TVND_Main::Listener> TVND_Main::startListener(int port) {
         RemoteDebugClientDebug(Prog, Expr, SessionObj);
     });
     client.SetOnDebugStop([this](const auto& Prog, TDebugSession& SessionObj) { RemoteDebugClientDebugStop(Prog, SessionObj); });
+    client.SetOnSessionEnd([](const auto&, TDebugSession& SessionObj) {
+        dynamic_cast<TDebugSyncThread&>(*SessionObj.Thread).SessionEnded();
+    });
     client.SetThreadClass([this, gui = listener->gui]() -> std::shared_ptr<ConnectionThread> {
         return std::make_shared<TDebugSyncThread>(*this, gui);
     });
@@ -346,14 +349,7 @@ void TVND_Main::RemoteDebugClientDebugStart(const std::shared_ptr<TRemoteProgram
 
 void TVND_Main::RemoteDebugClientDebug(const std::shared_ptr<TRemoteProgram>& Prog,
                                        const std::shared_ptr<TRemoteExpr>& Expr, TDebugSession& SessionObj) {
-    auto& thread = dynamic_cast<TDebugSyncThread&>(*SessionObj.Thread);
-    try {
-        thread.Debug(Prog, Expr);
-    } catch (...) {
-        // The error ends this connection; its window stays, marked ended.
-        thread.SessionEnded();
-        throw;
-    }
+    dynamic_cast<TDebugSyncThread&>(*SessionObj.Thread).Debug(Prog, Expr);
 }
 
 void TVND_Main::RemoteDebugClientDebugStop(const std::shared_ptr<TRemoteProgram>&, TDebugSession& SessionObj) {

@@ -568,6 +568,19 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(main_->RemoteDebugClient().SessionCount(), 0, kWait);
     }
 
+    void hostDroppingWhileRunningLeavesAnEndedWindow() {
+        PeerHost host;
+        TVND_Debug* w = stoppedSession(host);
+        QVERIFY(w);
+        key(Qt::Key_F9);
+        EXPECT_WIRE(host, execState("RUN"));
+        host.close();
+        QTRY_VERIFY_WITH_TIMEOUT(w->IsEnded(), kWait);
+        QCOMPARE(debugWindows().size(), 1);
+        main_->itmRunShow->trigger();
+        QCOMPARE(prompter_->messages, QStringList{"Die Debug-Sitzung ist beendet."});
+    }
+
     void closingTheSystemMenuMinimises() {
         PeerHost host;
         CHECKED(connectHost(host));

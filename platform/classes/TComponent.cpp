@@ -13,6 +13,7 @@ TComponent::~TComponent() {
   // Observers are told while the object is still whole; owned components go
   // last to first so that later ones, which may refer to earlier ones, go first.
   for (ComponentObserver* o : std::vector<ComponentObserver*>(observers_)) o->componentDestroying(*this);
+  componentsByName_.clear();
   while (!components_.empty()) components_.pop_back();
 }
 
@@ -37,14 +38,18 @@ void TComponent::setValue(const PropInfo& prop, PropertyValue value) {
       if (other && other != this) throw PropertyError("A component named " + *name + " already exists");
     }
   }
+  if (sameText(prop.name, "Name") && owner_) {
+    owner_->componentsByName_.erase(foldedText(Name()));
+    const std::string& name = std::get<std::string>(value);
+    if (!name.empty()) owner_->componentsByName_[foldedText(name)] = this;
+  }
   TPersistent::setValue(prop, std::move(value));
 }
 
 TComponent* TComponent::FindComponent(std::string_view name) const {
   if (name.empty()) return nullptr;
-  for (const auto& c : components_)
-    if (sameText(c->Name(), name)) return c.get();
-  return nullptr;
+  auto it = componentsByName_.find(foldedText(name));
+  return it == componentsByName_.end() ? nullptr : it->second;
 }
 
 TComponent& TComponent::InsertComponent(std::unique_ptr<TComponent> component) {
@@ -52,6 +57,7 @@ TComponent& TComponent::InsertComponent(std::unique_ptr<TComponent> component) {
     throw PropertyError("A component named " + component->Name() + " already exists");
   component->owner_ = this;
   component->setDesigning(designing_);
+  if (!component->Name().empty()) componentsByName_[foldedText(component->Name())] = component.get();
   components_.push_back(std::move(component));
   return *components_.back();
 }
@@ -61,6 +67,7 @@ std::unique_ptr<TComponent> TComponent::RemoveComponent(TComponent& component) {
   if (it == components_.end()) return nullptr;
   std::unique_ptr<TComponent> result = std::move(*it);
   components_.erase(it);
+  if (!result->Name().empty()) componentsByName_.erase(foldedText(result->Name()));
   result->owner_ = nullptr;
   return result;
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/classes/TPersistent.h"
@@ -63,6 +64,7 @@ class TComponent : public TPersistent {
  private:
   TComponent* owner_ = nullptr;
   std::vector<std::unique_ptr<TComponent>> components_;
+  std::unordered_map<std::string, TComponent*> componentsByName_;  // folded name -> component
   std::vector<ComponentObserver*> observers_;
   bool designing_ = false;
   bool loading_ = false;

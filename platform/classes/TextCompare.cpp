@@ -13,4 +13,10 @@ bool sameText(std::string_view a, std::string_view b) {
   return true;
 }
 
+std::string foldedText(std::string_view text) {
+  std::string result(text);
+  for (char& c : result) c = lowerAscii(c);
+  return result;
+}
+
 }  // namespace vn

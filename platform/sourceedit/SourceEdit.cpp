@@ -36,6 +36,9 @@ SourceEdit::SourceEdit(QWidget* parent) : QWidget(parent), editor_(new QsciScint
     editor_->setEolMode(QsciScintilla::EolWindows);
     editor_->setUtf8(true);
     editor_->setWrapMode(QsciScintilla::WrapNone);
+    // The horizontal scroll bar follows the longest line instead of a fixed width.
+    editor_->setScrollWidth(1);
+    editor_->setScrollWidthTracking(true);
 }
 
 void SourceEdit::setText(const QString& text) {

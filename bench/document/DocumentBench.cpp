@@ -50,15 +50,12 @@ void BM_SaveWithEvents(benchmark::State& state) {
 BENCHMARK(BM_SaveWithEvents)->Unit(benchmark::kMillisecond);
 
 void BM_LoadObjectTextOnly(benchmark::State& state) {
+  // The same document load as below, on the image without its events section.
   ScriptFormDocument& d = bigDocument();
   std::string text;
   ComponentToStream(*d.DesignForm(), text, true);
-  ClassRegistry classes;
-  registerStdClasses(classes);
-  for (auto _ : state) {
-    std::size_t position = 0;
-    benchmark::DoNotOptimize(StreamToForm(text, position, classes));
-  }
+  ScriptFormDocument target;
+  for (auto _ : state) benchmark::DoNotOptimize(target.LoadFileImage(text));
 }
 BENCHMARK(BM_LoadObjectTextOnly)->Unit(benchmark::kMillisecond);
 

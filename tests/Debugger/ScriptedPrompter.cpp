@@ -31,7 +31,8 @@ int ScriptedPrompter::runDialog(QDialog& dialog) {
     if (QWidget* owner = dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr) {
         owner->activateWindow();
         QApplication::setActiveWindow(owner);
-        QTest::qWaitForWindowActive(owner);
+        // Checked again by the test before it sends the next key.
+        [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(owner);
     }
     return dialog.result();
 }

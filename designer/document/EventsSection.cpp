@@ -23,6 +23,44 @@ std::optional<std::pair<std::string_view, std::string_view>> cutAt(std::string_v
   return std::pair{text.substr(0, at), text.substr(at + 1)};
 }
 
+// One binding line's parts, or nothing with `reason` saying which step dropped it.
+std::optional<EventBindingLine> parseLine(std::string_view line, std::string_view& reason) {
+  line = trimBlanks(line);
+  auto component = cutAt(line, '.');
+  if (!component) {
+    reason = "no \".\" after the component name";
+    return std::nullopt;
+  }
+  auto event = cutAt(component->second, '=');
+  if (!event) {
+    reason = "no \"=\" after the event name";
+    return std::nullopt;
+  }
+  auto handlerPart = cutAt(event->second, '(');
+  if (!handlerPart) {
+    reason = "no \"(\" before the event type";
+    return std::nullopt;
+  }
+
+  std::string_view handler = trimBlanks(handlerPart->first);
+  if (handler.starts_with('\'')) handler.remove_prefix(1);
+  if (handler.ends_with('\'')) handler.remove_suffix(1);
+
+  std::string_view eventType = trimBlanks(handlerPart->second);
+  if (eventType.starts_with('(')) eventType.remove_prefix(1);
+  if (eventType.ends_with(')')) eventType.remove_suffix(1);
+  eventType = trimBlanks(eventType);
+
+  std::string_view eventName = trimBlanks(event->first);
+  if (component->first.empty()) reason = "empty component name";
+  else if (eventName.empty()) reason = "empty event name";
+  else if (handler.empty()) reason = "empty handler";
+  else if (eventType.empty()) reason = "empty event type";
+  else return EventBindingLine{std::string(component->first), std::string(eventName), std::string(handler),
+                               std::string(eventType)};
+  return std::nullopt;
+}
+
 }  // namespace
 
 void appendEventsSection(std::string& image, const std::vector<EventBindingLine>& bindings) {
@@ -66,37 +104,37 @@ std::vector<std::string_view> splitSectionLines(std::string_view text) {
 }
 
 std::optional<EventBindingLine> parseBindingLine(std::string_view line) {
-  line = trimBlanks(line);
-  auto component = cutAt(line, '.');
-  if (!component) return std::nullopt;
-  auto event = cutAt(component->second, '=');
-  if (!event) return std::nullopt;
-  auto handlerPart = cutAt(event->second, '(');
-  if (!handlerPart) return std::nullopt;
+  std::string_view reason;
+  return parseLine(line, reason);
+}
 
-  std::string_view handler = trimBlanks(handlerPart->first);
-  if (handler.starts_with('\'')) handler.remove_prefix(1);
-  if (handler.ends_with('\'')) handler.remove_suffix(1);
-
-  std::string_view eventType = trimBlanks(handlerPart->second);
-  if (eventType.starts_with('(')) eventType.remove_prefix(1);
-  if (eventType.ends_with(')')) eventType.remove_suffix(1);
-  eventType = trimBlanks(eventType);
-
-  EventBindingLine result{std::string(component->first), std::string(trimBlanks(event->first)),
-                          std::string(handler), std::string(eventType)};
-  if (result.componentName.empty() || result.eventName.empty() || result.handler.empty() ||
-      result.eventType.empty())
-    return std::nullopt;
-  return result;
+EventsSectionReport parseEventsSectionReport(std::string_view text) {
+  EventsSectionReport report;
+  std::vector<std::string_view> lines = splitSectionLines(text);
+  if (lines.empty()) return report;
+  if (lines.front() != kSectionStart) {
+    report.ignoredSection = SkippedSectionLine{0, "it does not start with a line \"{ EVENTS\""};
+    return report;
+  }
+  if (lines.back() != kSectionEnd) {
+    report.ignoredSection = SkippedSectionLine{lines.size() - 1, "it does not end with a last line \"}\""};
+    return report;
+  }
+  for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
+    std::string_view reason;
+    if (auto binding = parseLine(lines[i], reason))
+      report.bindings.push_back({i, std::move(*binding)});
+    else
+      report.skippedLines.push_back({i, std::string(reason)});
+  }
+  return report;
 }
 
 std::vector<EventBindingLine> parseEventsSection(std::string_view text) {
+  EventsSectionReport report = parseEventsSectionReport(text);
   std::vector<EventBindingLine> bindings;
-  std::vector<std::string_view> lines = splitSectionLines(text);
-  if (lines.size() <= 2 || lines.front() != kSectionStart || lines.back() != kSectionEnd) return bindings;
-  for (std::size_t i = 1; i + 1 < lines.size(); ++i)
-    if (auto binding = parseBindingLine(lines[i])) bindings.push_back(std::move(*binding));
+  bindings.reserve(report.bindings.size());
+  for (LocatedBinding& located : report.bindings) bindings.push_back(std::move(located.binding));
   return bindings;
 }
 

@@ -33,4 +33,30 @@ std::optional<EventBindingLine> parseBindingLine(std::string_view line);
 // the last exactly "}") yields none; malformed lines are skipped.
 std::vector<EventBindingLine> parseEventsSection(std::string_view text);
 
+// A line of the section that gave no binding, or the line that made the reader
+// ignore the whole section; lineIndex counts the lines of splitSectionLines.
+struct SkippedSectionLine {
+  std::size_t lineIndex = 0;
+  std::string reason;
+  bool operator==(const SkippedSectionLine&) const = default;
+};
+
+struct LocatedBinding {
+  std::size_t lineIndex = 0;
+  EventBindingLine binding;
+  bool operator==(const LocatedBinding&) const = default;
+};
+
+// What parseEventsSection reads, with the line of each binding and why each
+// other line was dropped, so a tool can tell the author what the designer
+// will silently lose.
+struct EventsSectionReport {
+  std::vector<LocatedBinding> bindings;
+  std::vector<SkippedSectionLine> skippedLines;
+  // Set when the text is not a whole section and none of it is read.
+  std::optional<SkippedSectionLine> ignoredSection;
+};
+
+EventsSectionReport parseEventsSectionReport(std::string_view text);
+
 }  // namespace vn

@@ -1,8 +1,10 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 
+#include "designer/document/EventsSection.h"
 #include "designer/objecttext/ComponentStreaming.h"
 #include "designer/objecttext/Cp1252.h"
+#include "platform/classes/TControl.h"
 #include "platform/classes/TextCompare.h"
 #include "programs/vnf/Commands.h"
 #include "programs/vnf/FormFile.h"
@@ -68,16 +70,29 @@ Json objectJson(const ObjectNode& node) {
   return out;
 }
 
+// The bindings in the order the designer holds and saves them.
+Json eventsJson(const std::vector<EventBindingLine>& bindings) {
+  Json events = Json::array();
+  for (const EventBindingLine& b : bindings)
+    events.push_back({{"component", utf8FromCp1252(b.componentName)},
+                      {"event", utf8FromCp1252(b.eventName)},
+                      {"handler", utf8FromCp1252(b.handler)},
+                      {"type", utf8FromCp1252(b.eventType)}});
+  return events;
+}
+
 }  // namespace
 
 int dumpCommand(const std::string& path) {
   FormFile file = loadFormFile(path);
-  if (!file.form) {
+  if (!file.document) {
     std::cerr << file.error << '\n';
     return 1;
   }
   try {
-    std::cout << objectJson(componentToTree(*file.form)).dump(2) << '\n';
+    Json out = objectJson(componentToTree(*file.document->DesignForm()));
+    out["events"] = eventsJson(file.document->Bindings());
+    std::cout << out.dump(2) << '\n';
   } catch (const std::exception& e) {
     std::cerr << path << ": " << e.what() << '\n';
     return 1;

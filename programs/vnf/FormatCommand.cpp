@@ -41,17 +41,16 @@ int formatCommand(const std::string& path, const std::string& output) {
     return 2;
   }
   FormFile file = loadFormFile(path);
-  if (!file.form) {
+  if (!file.document) {
     std::cerr << file.error << '\n';
     return 1;
   }
-  // As the designer saves: the design form is hidden while it is written.
-  file.form->assign("Visible", false);
-  std::string text;
-  if (!ComponentToStream(*file.form, text, true)) {
+  std::optional<std::string> image = file.document->BuildFileImage();
+  if (!image) {
     std::cerr << path << ": the form cannot be written as text\n";
     return 1;
   }
+  const std::string& text = *image;
   if (output.empty()) {
     std::cout.write(text.data(), static_cast<std::streamsize>(text.size()));
     std::cout.flush();

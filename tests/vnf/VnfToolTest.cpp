@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "designer/document/ScriptFormDocument.h"
 #include "designer/objecttext/VNFormLib.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/stdctrls/StdCtrls.h"
@@ -154,6 +155,116 @@ TEST_F(VnfTool, DumpKeepsThePropertyOrderAndTypes) {
   EXPECT_EQ(tree["properties"]["Scaled"], false);
   EXPECT_EQ(tree["properties"]["Font.Style"], nlohmann::json::array());
   EXPECT_EQ(tree["children"][0]["properties"]["TabOrder"], 0);
+}
+
+TEST_F(VnfTool, FormatWritesTheEventsSectionAsTheDesignerSavesIt) {
+  ToolRun r = run("format " + shellQuoted(data("WithEvents.vnf")));
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.out, readBytes(data("WithEvents.formatted.vnf")));
+
+  // The same bytes as the designer's own open and save.
+  ScriptFormDocument document;
+  ASSERT_TRUE(document.LoadDocument(data("WithEvents.vnf")));
+  ASSERT_TRUE(document.SaveDocument((dir_ / "saved.vnf").string()));
+  EXPECT_EQ(r.out, readBytes(dir_ / "saved.vnf"));
+
+  ToolRun again = run("format " + shellQuoted(data("WithEvents.formatted.vnf")));
+  EXPECT_EQ(again.exitCode, 0);
+  EXPECT_EQ(again.out, r.out);
+}
+
+TEST_F(VnfTool, DumpListsTheBindingsTheDesignerKeeps) {
+  writeBytes(dir_ / "umlaut.vnf", readBytes(data("NewFormWithButton.vnf")) +
+                                      "{ EVENTS\r\n  Button1.OnClick = 'Gr\xFC\xDF' (TNotifyEvent)\r\n}\r\n");
+  struct Case {
+    std::string file;
+    nlohmann::json events;
+  };
+  const Case cases[] = {
+      {data("WithEvents.vnf"),
+       nlohmann::json::array({{{"component", "_Form"}, {"event", "OnShow"}, {"handler", "FormShow"}, {"type", "TNotifyEvent"}},
+                              {{"component", "Button1"},
+                               {"event", "OnClick"},
+                               {"handler", "Button1Clicked"},
+                               {"type", "TNotifyEvent"}}})},
+      {(dir_ / "umlaut.vnf").string(),
+       nlohmann::json::array(
+           {{{"component", "Button1"}, {"event", "OnClick"}, {"handler", "Gr\xC3\xBC\xC3\x9F"}, {"type", "TNotifyEvent"}}})},
+      {data("NewFormWithButton.vnf"), nlohmann::json::array()},
+  };
+  for (const Case& c : cases) {
+    ToolRun r = run("dump " + shellQuoted(c.file));
+    ASSERT_EQ(r.exitCode, 0) << c.file << ": " << r.err;
+    nlohmann::ordered_json tree = nlohmann::ordered_json::parse(r.out);
+    EXPECT_EQ(tree["name"], "_Form") << c.file;
+    EXPECT_EQ(tree["children"][0]["name"], "Button1") << c.file;
+    EXPECT_EQ(nlohmann::json(tree["events"]), c.events) << c.file;
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : tree["events"].items())
+      for (const auto& [field, v] : value.items()) keys.push_back(field);
+    for (std::size_t i = 0; i < keys.size(); i += 4)
+      EXPECT_EQ(std::vector<std::string>(keys.begin() + i, keys.begin() + i + 4),
+                (std::vector<std::string>{"component", "event", "handler", "type"}));
+  }
+}
+
+TEST_F(VnfTool, CheckWarnsAboutEachSkippedBindingLineAndPasses) {
+  std::string file = data("WithEvents.vnf");
+  ToolRun r = run("check " + shellQuoted(file));
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, file + ":29: warning: binding line skipped: no component named \"Ghost1\"\n" +
+                       file + ":30: warning: binding line skipped: no \".\" after the component name\n" +
+                       file + ":32: warning: binding line skipped: empty handler\n" +
+                       file + ":33: warning: binding line skipped: no \"(\" before the event type\n");
+}
+
+TEST_F(VnfTool, CheckWarnsOnceAboutAnIgnoredEventsSection) {
+  const std::string form = readBytes(data("NewFormWithButton.vnf"));  // 25 lines
+  const std::string line = "  Button1.OnClick = 'Button1Click' (TNotifyEvent)\n";
+  const std::string notStart = "warning: events section ignored: it does not start with a line \"{ EVENTS\"\n";
+  const std::string notEnd = "warning: events section ignored: it does not end with a last line \"}\"\n";
+  struct Case {
+    const char* name;
+    std::string after;
+    std::string expected;  // after "FILE:"
+  };
+  const Case cases[] = {
+      {"closing_line_with_blank", "{ EVENTS\n" + line + "} \n", "28: " + notEnd},
+      {"empty_line_after_closing", "{ EVENTS\r\n" + line + "}\r\n\r\n", "29: " + notEnd},
+      {"other_opening", "\n\n{ Events\n" + line + "}\n", "28: " + notStart},
+      {"lone_cr_breaks", "\r{ EVENTS\r" + line + "}\r\rjunk\r", "31: " + notEnd},
+      {"two_line_section_is_fine", "{ EVENTS\r\n}\r\n", ""},
+      {"only_blanks_after_the_form", "\r\n  \r\n\t", ""},
+  };
+  for (const Case& c : cases) {
+    fs::path file = dir_ / (std::string(c.name) + ".vnf");
+    writeBytes(file, form + c.after);
+    ToolRun r = run("check " + shellQuoted(file.string()));
+    EXPECT_EQ(r.exitCode, 0) << c.name;
+    EXPECT_EQ(r.err, c.expected.empty() ? "" : file.string() + ":" + c.expected) << c.name;
+  }
+}
+
+TEST_F(VnfTool, BadObjectTextFailsWhateverItsEvents) {
+  std::string bad = readBytes(data("UnknownClass.vnf")) + "{ EVENTS\r\n  Ghost.OnClick = 'x' (T)\r\n}\r\n";
+  writeBytes(dir_ / "bad.vnf", bad);
+  std::string badPath = (dir_ / "bad.vnf").string();
+  std::string good = data("WithEvents.vnf");
+
+  ToolRun r = run("check " + shellQuoted(good) + " " + shellQuoted(badPath));
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.err.find(good + ":29: warning: "), std::string::npos);
+  EXPECT_TRUE(r.err.ends_with(badPath + ":3: class TFoo not found\n")) << r.err;
+  EXPECT_EQ(r.err.find(badPath + ":5"), std::string::npos) << r.err;
+
+  for (const char* command : {"format ", "dump "}) {
+    ToolRun failed = run(command + shellQuoted(badPath));
+    EXPECT_EQ(failed.exitCode, 1) << command;
+    EXPECT_EQ(failed.out, "") << command;
+    EXPECT_EQ(failed.err, badPath + ":3: class TFoo not found\n") << command;
+  }
 }
 
 TEST_F(VnfTool, UsageErrorsExitNonZero) {

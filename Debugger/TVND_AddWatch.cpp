@@ -1,6 +1,6 @@
 #include "Debugger/TVND_AddWatch.h"
 
-#include "Debugger/Cp1252.h"
+#include "platform/qttext/QtCp1252.h"
 #include "Debugger/TVND_Debug.h"
 
 #include <QLineEdit>

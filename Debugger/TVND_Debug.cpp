@@ -1,6 +1,6 @@
 #include "Debugger/TVND_Debug.h"
 
-#include "Debugger/Cp1252.h"
+#include "platform/qttext/QtCp1252.h"
 #include "Debugger/Prompter.h"
 #include "Debugger/RequestRunner.h"
 #include "Debugger/TDebugSyncThread.h"

@@ -1,6 +1,6 @@
 #include "Debugger/TVND_Evaluate.h"
 
-#include "Debugger/Cp1252.h"
+#include "platform/qttext/QtCp1252.h"
 #include "Debugger/RequestRunner.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "Debugger/TVND_Main.h"
 
-#include "Debugger/Cp1252.h"
+#include "platform/qttext/QtCp1252.h"
 #include "Debugger/GuiCall.h"
 #include "Debugger/Prompter.h"
 #include "Debugger/TBaseForm.h"

@@ -1,6 +1,6 @@
 #include "Debugger/TVND_Wait.h"
 
-#include "Debugger/Cp1252.h"
+#include "platform/qttext/QtCp1252.h"
 #include "Debugger/ScriptText.h"
 #include "Debugger/UnCheckSum.h"
 #include "platform/sourceedit/SourceEdit.h"

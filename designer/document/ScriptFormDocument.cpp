@@ -1,6 +1,6 @@
 #include "designer/document/ScriptFormDocument.h"
 
-#include "designer/document/AtomicFileWriter.h"
+#include "platform/os/AtomicFileWriter.h"
 #include "designer/document/FileImage.h"
 #include "designer/objecttext/VNFormLib.h"
 #include "platform/stdctrls/StdCtrls.h"

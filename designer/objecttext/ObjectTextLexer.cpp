@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cstring>
 
-#include "designer/objecttext/Cp1252.h"
+#include "platform/text/Cp1252.h"
 #include "designer/objecttext/ObjectTextError.h"
 #include "platform/classes/TextCompare.h"
 

@@ -1,6 +1,6 @@
 #include "designer/objecttext/ObjectTextReader.h"
 
-#include "designer/objecttext/Cp1252.h"
+#include "platform/text/Cp1252.h"
 #include "designer/objecttext/ObjectTextError.h"
 
 namespace vn {

@@ -2,7 +2,7 @@
 #include <limits>
 
 #include "designer/objecttext/ComponentStreaming.h"
-#include "designer/objecttext/Cp1252.h"
+#include "platform/text/Cp1252.h"
 #include "designer/objecttext/ObjectTextError.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/classes/EnumType.h"

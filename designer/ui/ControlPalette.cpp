@@ -6,7 +6,7 @@
 
 #include "designer/ui/PaletteTools.h"
 #include "platform/views/ControlGlyphs.h"
-#include "platform/views/Cp1252Text.h"
+#include "platform/qttext/QtCp1252.h"
 
 namespace vn {
 
@@ -54,7 +54,7 @@ ControlPalette::ControlPalette(QWidget* parent) : QTabWidget(parent) {
       tools_.push_back(b);
     }
     layout->addStretch(1);
-    addTab(bar, toQString(palettePageNames[page]));
+    addTab(bar, fromCp1252(palettePageNames[page]));
   }
   connect(this, &QTabWidget::currentChanged, this, &ControlPalette::pageChanged);
 }

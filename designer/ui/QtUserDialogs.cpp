@@ -5,7 +5,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
-#include "platform/views/Cp1252Text.h"
+#include "platform/qttext/QtCp1252.h"
 
 namespace vn {
 
@@ -13,7 +13,7 @@ namespace {
 
 // "Varnel Form|*.vnf" becomes Qt's "Varnel Form (*.vnf)".
 QString qtFilter(const std::string& filter) {
-  QString text = toQString(filter);
+  QString text = fromCp1252(filter);
   QStringList parts = text.split('|');
   QStringList entries;
   for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
@@ -23,8 +23,8 @@ QString qtFilter(const std::string& filter) {
 
 std::optional<std::string> runFileDialog(QWidget* parent, const UserDialogs::FileDialog& spec,
                                          const std::string& preset, bool saving) {
-  QFileDialog dialog(parent, toQString(spec.title), QFile::decodeName(preset.c_str()), qtFilter(spec.filter));
-  dialog.setDefaultSuffix(toQString(spec.defaultExtension));
+  QFileDialog dialog(parent, fromCp1252(spec.title), QFile::decodeName(preset.c_str()), qtFilter(spec.filter));
+  dialog.setDefaultSuffix(fromCp1252(spec.defaultExtension));
   dialog.setOption(QFileDialog::ReadOnly, false);
   if (saving) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -43,7 +43,7 @@ std::optional<std::string> runFileDialog(QWidget* parent, const UserDialogs::Fil
 void QtUserDialogs::beep(Beep) { QApplication::beep(); }
 
 UserDialogs::Answer QtUserDialogs::confirm(const std::string& text) {
-  auto button = QMessageBox::question(parent_, QApplication::applicationName(), toQString(text),
+  auto button = QMessageBox::question(parent_, QApplication::applicationName(), fromCp1252(text),
                                       QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                                       QMessageBox::Yes);
   if (button == QMessageBox::Yes) return Answer::Yes;
@@ -52,7 +52,7 @@ UserDialogs::Answer QtUserDialogs::confirm(const std::string& text) {
 }
 
 void QtUserDialogs::error(const std::string& text) {
-  QMessageBox::critical(parent_, QApplication::applicationName(), toQString(text), QMessageBox::Ok);
+  QMessageBox::critical(parent_, QApplication::applicationName(), fromCp1252(text), QMessageBox::Ok);
 }
 
 std::optional<std::string> QtUserDialogs::openFile(const FileDialog& dialog, const std::string& preset) {

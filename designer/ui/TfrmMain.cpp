@@ -13,7 +13,7 @@
 #include "designer/ui/VnfFileName.h"
 #include "designer/ui/WindowPlacement.h"
 #include "platform/stdctrls/StdCtrls.h"
-#include "platform/views/Cp1252Text.h"
+#include "platform/qttext/QtCp1252.h"
 #include "platform/views/ErrorDisplay.h"
 #include "platform/views/FormView.h"
 #include "shared/KRLib.h"
@@ -167,7 +167,7 @@ void TfrmMain::dropDesignForm() {
 
 void TfrmMain::ELDesignerChangeSelection() {
   QStringList lines;
-  for (const std::string& line : selectionLines(formView_->selection())) lines << toQString(line);
+  for (const std::string& line : selectionLines(formView_->selection())) lines << fromCp1252(line);
   memoSelected_->setUpdatesEnabled(false);
   memoSelected_->setPlainText(lines.join('\n'));
   memoSelected_->setUpdatesEnabled(true);

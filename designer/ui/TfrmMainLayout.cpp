@@ -11,7 +11,7 @@
 
 #include "designer/ui/ControlPalette.h"
 #include "designer/ui/TfrmMain.h"
-#include "platform/views/Cp1252Text.h"
+#include "platform/qttext/QtCp1252.h"
 
 namespace vn {
 
@@ -50,12 +50,12 @@ void TfrmMain::buildLayout() {
   // The property inspector and the events tree are built by their own parts of
   // the designer; the pages stay in place for them.
   pageControlProperties_->addTab(reservedPage("Properties"),
-                                 toQString("Eigenschaften"));
-  pageControlProperties_->addTab(reservedPage("vstEvents"), toQString("Ereignisse"));
+                                 fromCp1252("Eigenschaften"));
+  pageControlProperties_->addTab(reservedPage("vstEvents"), fromCp1252("Ereignisse"));
   below->addWidget(pageControlProperties_);
 
   auto* right = new QWidget(client);
-  grpSelected_ = new QGroupBox(toQString(" Ausgew\xE4hlte Objekte "), right);
+  grpSelected_ = new QGroupBox(fromCp1252(" Ausgew\xE4hlte Objekte "), right);
   grpSelected_->setObjectName(QStringLiteral("grpSelected"));
   // 230/70 in the client area: 9 pixels right of the left pages and below the palette.
   grpSelected_->setGeometry(9, 9, 231, 151);
@@ -116,15 +116,15 @@ void TfrmMain::buildMenus() {
   QMenu* menu = nullptr;
   QString current;
   for (const Item& item : items) {
-    if (current != toQString(item.menu)) {
-      current = toQString(item.menu);
+    if (current != fromCp1252(item.menu)) {
+      current = fromCp1252(item.menu);
       menu = menuBar()->addMenu(current);
     }
     if (!item.name) {
       menu->addSeparator();
       continue;
     }
-    QAction* action = menu->addAction(toQString(item.text));
+    QAction* action = menu->addAction(fromCp1252(item.text));
     action->setObjectName(QString::fromLatin1(item.name));
     action->setShortcut(item.key);
     // The shortcuts work while the design form window is active too.

@@ -1,5 +1,6 @@
 #include "platform/os/RegistryFile.h"
 
+#include "platform/os/AtomicFileWriter.h"
 #include "platform/os/RegFileFormat.h"
 
 #include <cerrno>
@@ -56,18 +57,6 @@ FileContents readWhole(const std::filesystem::path& path) {
   }
 }
 
-bool writeAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
-
 bool keepCorruptCopy(const std::filesystem::path& path, std::string_view bytes) {
   for (int attempt = 0; attempt < 1000; ++attempt) {
     std::string name = path.string() + ".corrupt";
@@ -77,26 +66,11 @@ bool keepCorruptCopy(const std::filesystem::path& path, std::string_view bytes) 
       if (errno == EEXIST) continue;
       return false;
     }
-    if (writeAll(fd.get(), bytes) && ::fsync(fd.get()) == 0 && fd.closeChecked()) return true;
+    if (writeAllToDescriptor(fd.get(), bytes) && ::fsync(fd.get()) == 0 && fd.closeChecked()) return true;
     ::unlink(name.c_str());
     return false;
   }
   return false;
-}
-
-// The data reaches the disk before the rename, so after a crash the file is
-// either the old one or the new one, never a truncated one. The folder is not
-// synced: losing the newest change in a crash is acceptable for settings, and
-// a second sync per change would double its cost.
-bool replaceAtomically(const std::filesystem::path& directory, const std::filesystem::path& path,
-                       std::string_view bytes) {
-  std::string tempName = (directory / ("." + path.filename().string() + ".XXXXXX")).string();
-  Descriptor fd(::mkstemp(tempName.data()));
-  if (fd.get() < 0) return false;
-  bool written = writeAll(fd.get(), bytes) && ::fsync(fd.get()) == 0 && fd.closeChecked() &&
-                 ::rename(tempName.c_str(), path.c_str()) == 0;
-  if (!written) ::unlink(tempName.c_str());
-  return written;
 }
 
 class ExclusiveLock {
@@ -146,7 +120,7 @@ bool RegistryFile::update(const std::function<bool(RegistryKey&)>& change) {
   if (parsed && contents.state == FileState::Readable && text == contents.bytes) return true;
   if (parsed && contents.state == FileState::Missing && tree.subkeys.empty() && tree.values.empty()) return true;
   if (!parsed && !keepCorruptCopy(path_, contents.bytes)) return false;
-  return replaceAtomically(directory_, path_, text);
+  return AtomicFileWriter::write(path_.string(), text, AtomicFileWriter::FolderSync::Skip);
 }
 
 }  // namespace vn

@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "platform/views/Cp1252Text.h"
+#include "platform/qttext/QtCp1252.h"
 
 namespace vn {
 
@@ -26,7 +26,7 @@ ButtonView::ButtonView(TControl& control, QWidget* parent)
 
 void ButtonView::apply(const std::string& path) {
   ControlView::apply(path);
-  if (touches(path, "Caption")) button_->setText(toQString(model()->text("Caption")));
+  if (touches(path, "Caption")) button_->setText(fromCp1252(model()->text("Caption")));
   if (touches(path, "Default")) button_->setDefault(model()->boolean("Default"));
 }
 
@@ -41,7 +41,7 @@ CheckBoxView::CheckBoxView(TControl& control, QWidget* parent)
 
 void CheckBoxView::apply(const std::string& path) {
   ControlView::apply(path);
-  if (touches(path, "Caption")) box_->setText(toQString(model()->text("Caption")));
+  if (touches(path, "Caption")) box_->setText(fromCp1252(model()->text("Caption")));
   if (touches(path, "Alignment")) applyCaptionSide(box_, *model());
   if (touches(path, "AllowGrayed") || touches(path, "State") || touches(path, "Checked")) {
     std::int64_t state = model()->ordinal("State");
@@ -60,7 +60,7 @@ RadioButtonView::RadioButtonView(TControl& control, QWidget* parent)
 
 void RadioButtonView::apply(const std::string& path) {
   ControlView::apply(path);
-  if (touches(path, "Caption")) radio_->setText(toQString(model()->text("Caption")));
+  if (touches(path, "Caption")) radio_->setText(fromCp1252(model()->text("Caption")));
   if (touches(path, "Alignment")) applyCaptionSide(radio_, *model());
   if (touches(path, "Checked")) {
     // Several buttons may be checked in a file; only exclusive groups would undo that.

@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QRadioButton>
 
-#include "platform/views/Cp1252Text.h"
+#include "platform/qttext/QtCp1252.h"
 
 namespace vn {
 
@@ -38,7 +38,7 @@ GroupBoxView::GroupBoxView(TControl& control, QWidget* parent)
 
 void GroupBoxView::apply(const std::string& path) {
   ControlView::apply(path);
-  if (touches(path, "Caption")) box_->setTitle(toQString(model()->text("Caption")));
+  if (touches(path, "Caption")) box_->setTitle(fromCp1252(model()->text("Caption")));
 }
 
 RadioGroupView::RadioGroupView(TControl& control, QWidget* parent)
@@ -51,7 +51,7 @@ RadioGroupView::RadioGroupView(TControl& control, QWidget* parent)
 
 void RadioGroupView::apply(const std::string& path) {
   ControlView::apply(path);
-  if (touches(path, "Caption")) box_->setTitle(toQString(model()->text("Caption")));
+  if (touches(path, "Caption")) box_->setTitle(fromCp1252(model()->text("Caption")));
   if (touches(path, "Items") || touches(path, "Columns") || touches(path, "ItemIndex"))
     rebuild(touches(path, "Columns"));
 }
@@ -74,7 +74,7 @@ void RadioGroupView::rebuild(bool relayout) {
   }
   auto chosen = model()->ordinal("ItemIndex");
   for (std::size_t i = 0; i < buttons_.size(); ++i) {
-    buttons_[i]->setText(toQString(items[i]));
+    buttons_[i]->setText(fromCp1252(items[i]));
     buttons_[i]->setAutoExclusive(false);
     buttons_[i]->setChecked(static_cast<std::int64_t>(i) == chosen);
     buttons_[i]->setAutoExclusive(true);
@@ -90,7 +90,7 @@ PanelView::PanelView(TControl& control, QWidget* parent)
 void PanelView::apply(const std::string& path) {
   ControlView::apply(path);
   TControl& m = *model();
-  if (touches(path, "Caption")) frame_->caption = toQString(m.text("Caption"));
+  if (touches(path, "Caption")) frame_->caption = fromCp1252(m.text("Caption"));
   if (touches(path, "Alignment")) {
     auto a = m.ordinal("Alignment");
     frame_->alignment = Qt::AlignVCenter | (a == taLeftJustify    ? Qt::AlignLeft

@@ -2,14 +2,14 @@
 
 #include "platform/classes/TextCompare.h"
 #include "platform/views/ColorMap.h"
-#include "platform/views/Cp1252Text.h"
+#include "platform/qttext/QtCp1252.h"
 #include "platform/views/ErrorDisplay.h"
 #include "platform/views/FontMap.h"
 
 namespace vn {
 
 ControlView::ControlView(TControl& model, QWidget* widget) : model_(&model), widget_(widget) {
-  widget_->setObjectName(toQString(model.Name()));
+  widget_->setObjectName(fromCp1252(model.Name()));
   model_->addObserver(*this);
 }
 
@@ -52,12 +52,12 @@ void ControlView::apply(const std::string& path) {
   if (has("Visible") && touches(path, "Visible")) widget_->setVisible(designing_ || model_->boolean("Visible"));
   if ((has("Hint") && touches(path, "Hint")) || (has("ShowHint") && touches(path, "ShowHint"))) {
     bool show = !has("ShowHint") || model_->boolean("ShowHint");
-    widget_->setToolTip(show ? toQString(model_->text("Hint")) : QString());
+    widget_->setToolTip(show ? fromCp1252(model_->text("Hint")) : QString());
   }
   if (touches(path, "Color") || touches(path, "Font") || touches(path, "ParentColor") ||
       touches(path, "ParentFont"))
     applyColorsAndFont();
-  if (touches(path, "Name")) widget_->setObjectName(toQString(model_->Name()));
+  if (touches(path, "Name")) widget_->setObjectName(fromCp1252(model_->Name()));
 }
 
 void ControlView::applyColorsAndFont() {

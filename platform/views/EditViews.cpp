@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include "platform/views/Cp1252Text.h"
+#include "platform/qttext/QtCp1252.h"
 
 namespace vn {
 
@@ -16,14 +16,14 @@ constexpr int ssHorizontal = 1, ssVertical = 2, ssBoth = 3;
 LineEditView::LineEditView(TControl& control, QWidget* parent)
     : ControlView(control, new QLineEdit(parent)), edit_(static_cast<QLineEdit*>(widget())) {
   connect(edit_, &QLineEdit::textEdited, this,
-          [this](const QString& text) { writeBack("Text", fromQString(text)); });
+          [this](const QString& text) { writeBack("Text", toCp1252(text)); });
   applyAll();
 }
 
 void LineEditView::apply(const std::string& path) {
   ControlView::apply(path);
   if (touches(path, "Text")) {
-    QString text = toQString(model()->text("Text"));
+    QString text = fromCp1252(model()->text("Text"));
     if (edit_->text() != text) edit_->setText(text);
   }
   if (touches(path, "ReadOnly")) edit_->setReadOnly(model()->boolean("ReadOnly"));
@@ -40,7 +40,7 @@ MemoView::MemoView(TControl& control, QWidget* parent)
   connect(memo_, &QPlainTextEdit::textChanged, this, [this] {
     if (updating()) return;
     StringList lines;
-    for (const QString& line : memo_->toPlainText().split('\n')) lines.push_back(fromQString(line));
+    for (const QString& line : memo_->toPlainText().split('\n')) lines.push_back(toCp1252(line));
     if (lines.size() == 1 && lines.front().empty()) lines.clear();
     if (model() && model()->lines("Lines") != lines) writeBack("Lines", std::move(lines));
   });
@@ -51,7 +51,7 @@ void MemoView::apply(const std::string& path) {
   ControlView::apply(path);
   if (touches(path, "Lines")) {
     QStringList lines;
-    for (const std::string& line : model()->lines("Lines")) lines << toQString(line);
+    for (const std::string& line : model()->lines("Lines")) lines << fromCp1252(line);
     QString text = lines.join('\n');
     if (memo_->toPlainText() != text) memo_->setPlainText(text);
   }

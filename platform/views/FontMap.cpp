@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "platform/classes/TPersistent.h"
-#include "platform/views/Cp1252Text.h"
+#include "platform/qttext/QtCp1252.h"
 
 namespace vn {
 
@@ -13,7 +13,7 @@ constexpr int fsBold = 0, fsItalic = 1, fsUnderline = 2, fsStrikeOut = 3;
 }  // namespace
 
 QFont toQFont(const TPersistent& font) {
-  QFont f(toQString(font.text("Name")));
+  QFont f(fromCp1252(font.text("Name")));
   std::int64_t height = font.ordinal("Height");
   if (height < 0) f.setPixelSize(static_cast<int>(-height));
   else if (height > 0) f.setPixelSize(std::max(1, static_cast<int>(height * 4 / 5)));

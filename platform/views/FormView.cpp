@@ -10,7 +10,7 @@
 #include "platform/classes/TextCompare.h"
 #include "platform/views/ColorMap.h"
 #include "platform/views/ControlView.h"
-#include "platform/views/Cp1252Text.h"
+#include "platform/qttext/QtCp1252.h"
 #include "platform/views/FontMap.h"
 #include "platform/views/SelectionOverlay.h"
 #include "platform/views/ViewFactory.h"
@@ -237,7 +237,7 @@ void FormView::changeEvent(QEvent* event) {
 void FormView::applyForm(const std::string& path) {
   TControl& f = *form_;
   ++updating_;
-  if (touches(path, "Caption")) setWindowTitle(toQString(f.text("Caption")));
+  if (touches(path, "Caption")) setWindowTitle(fromCp1252(f.text("Caption")));
   // Position and size are those of the client area both ways, shown or not, so
   // that applying a value and reading it back after a move never drift apart
   // by the width of the window frame.

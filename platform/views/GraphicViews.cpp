@@ -4,7 +4,7 @@
 #include <QPainter>
 
 #include "platform/views/ControlGlyphs.h"
-#include "platform/views/Cp1252Text.h"
+#include "platform/qttext/QtCp1252.h"
 #include "platform/views/PictureImage.h"
 
 namespace vn {
@@ -78,7 +78,7 @@ void LabelView::apply(const std::string& path) {
   ControlView::apply(path);
   TControl& m = *model();
   if (touches(path, "Caption") || touches(path, "ShowAccelChar"))
-    label_->setText(shownCaption(toQString(m.text("Caption")), m.boolean("ShowAccelChar")));
+    label_->setText(shownCaption(fromCp1252(m.text("Caption")), m.boolean("ShowAccelChar")));
   if (touches(path, "Alignment") || touches(path, "Layout")) {
     auto a = m.ordinal("Alignment"), l = m.ordinal("Layout");
     Qt::Alignment h = a == taRightJustify ? Qt::AlignRight : a == taCenter ? Qt::AlignHCenter : Qt::AlignLeft;

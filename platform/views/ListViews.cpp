@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-#include "platform/views/Cp1252Text.h"
+#include "platform/qttext/QtCp1252.h"
 
 namespace vn {
 
@@ -13,7 +13,7 @@ constexpr int csDropDownList = 2;  // ordinal of TComboBoxStyle
 
 QStringList itemsOf(const TControl& model) {
   QStringList items;
-  for (const std::string& item : model.lines("Items")) items << toQString(item);
+  for (const std::string& item : model.lines("Items")) items << fromCp1252(item);
   return items;
 }
 }  // namespace
@@ -53,7 +53,7 @@ ComboBoxView::ComboBoxView(TControl& control, QWidget* parent)
   connect(combo_, &QComboBox::activated, this, [this](int index) {
     if (!model()) return;
     writeBack("ItemIndex", std::int64_t{index});
-    writeBack("Text", fromQString(combo_->itemText(index)));
+    writeBack("Text", toCp1252(combo_->itemText(index)));
   });
   applyAll();
 }
@@ -67,7 +67,7 @@ void ComboBoxView::apply(const std::string& path) {
       combo_->setEditable(editable);
       if (editable)
         connect(combo_->lineEdit(), &QLineEdit::textEdited, this,
-                [this](const QString& text) { writeBack("Text", fromQString(text)); });
+                [this](const QString& text) { writeBack("Text", toCp1252(text)); });
     }
   }
   if (touches(path, "Items") || touches(path, "Sorted") || touches(path, "ItemIndex") || touches(path, "Text") ||
@@ -78,7 +78,7 @@ void ComboBoxView::apply(const std::string& path) {
     combo_->addItems(items);
     auto index = m.ordinal("ItemIndex");
     combo_->setCurrentIndex(index >= 0 && index < combo_->count() ? static_cast<int>(index) : -1);
-    if (combo_->isEditable()) combo_->setEditText(toQString(m.text("Text")));
+    if (combo_->isEditable()) combo_->setEditText(fromCp1252(m.text("Text")));
   }
 }
 

@@ -6,7 +6,7 @@
 
 #include "controls/MultiEditCore.h"
 #include "platform/views/ColorMap.h"
-#include "platform/views/Cp1252Text.h"
+#include "platform/qttext/QtCp1252.h"
 #include "platform/views/ErrorDisplay.h"
 
 namespace vn {
@@ -24,7 +24,7 @@ class MultiEditLine : public QLineEdit {
     if (virtualKey) view_.guarded([&] { view_.core().OnKeyDown(virtualKey); });
     char key = 0;
     if (event->key() == Qt::Key_Backspace) key = MultiEditCore::Backspace;
-    else if (event->text().size() == 1 && event->text().at(0).isPrint()) key = fromQString(event->text()).front();
+    else if (event->text().size() == 1 && event->text().at(0).isPrint()) key = toCp1252(event->text()).front();
     if (!key) {
       QLineEdit::keyPressEvent(event);
       return;
@@ -36,7 +36,7 @@ class MultiEditLine : public QLineEdit {
       QLineEdit::keyPressEvent(event);
       return;
     }
-    insert(toQString(std::string(1, key)));
+    insert(fromCp1252(std::string(1, key)));
   }
   void focusInEvent(QFocusEvent* event) override {
     QLineEdit::focusInEvent(event);
@@ -58,10 +58,10 @@ class MultiEditLine : public QLineEdit {
 MultiEditView::MultiEditView(TControl& control, QWidget* parent)
     : ControlView(control, new MultiEditLine(*this, parent)),
       edit_(static_cast<MultiEditLine*>(widget())),
-      core_(std::make_unique<MultiEditCore>(*this, fromQString(QLocale().decimalPoint()).front())) {
+      core_(std::make_unique<MultiEditCore>(*this, toCp1252(QLocale().decimalPoint()).front())) {
   connect(edit_, &QLineEdit::textChanged, this, [this](const QString& text) {
     guarded([&] { core_->OnChange(); });
-    if (model() && model()->text("Text") != fromQString(text)) writeBack("Text", fromQString(text));
+    if (model() && model()->text("Text") != toCp1252(text)) writeBack("Text", toCp1252(text));
   });
   applyAll();
   guarded([&] { core_->Loaded(); });
@@ -96,17 +96,17 @@ void MultiEditView::apply(const std::string& path) {
     edit_->setMaxLength(maxLength_ > 0 ? maxLength_ : 32767);
   }
   if (touches(path, "Text")) {
-    QString text = toQString(m.text("Text"));
+    QString text = fromCp1252(m.text("Text"));
     if (edit_->text() != text) edit_->setText(text);
   }
 }
 
-std::string MultiEditView::text() const { return fromQString(edit_->text()); }
+std::string MultiEditView::text() const { return toCp1252(edit_->text()); }
 
 void MultiEditView::setText(const std::string& text) {
   // The core may set a text longer than the limit the user is held to.
   edit_->setMaxLength(32767);
-  edit_->setText(toQString(text));
+  edit_->setText(fromCp1252(text));
   edit_->setMaxLength(maxLength_ > 0 ? maxLength_ : 32767);
   edit_->setCursorPosition(0);
 }

@@ -1,6 +1,6 @@
 // Drives the real main window with keys and menu commands against a script
 // host played by the test over loopback, and checks the wire byte for byte.
-#include "Debugger/Cp1252.h"
+#include "platform/qttext/QtCp1252.h"
 #include "Debugger/TVND_AddWatch.h"
 #include "Debugger/TVND_Debug.h"
 #include "Debugger/TVND_Evaluate.h"

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "designer/document/AtomicFileWriter.h"
+#include "platform/os/AtomicFileWriter.h"
 #include "designer/document/FileImage.h"
 #include "tests/document/TempFolder.h"
 

@@ -1,4 +1,4 @@
-#include "platform/views/Cp1252Text.h"
+#include "platform/qttext/QtCp1252.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@ struct Case {
   QString unicode;
 };
 
-TEST(Cp1252Text, ConvertsBothWays) {
+TEST(QtCp1252, ConvertsBothWays) {
   const Case cases[] = {
       {"", QString()},
       {"Varnel Form", QStringLiteral("Varnel Form")},
@@ -20,20 +20,20 @@ TEST(Cp1252Text, ConvertsBothWays) {
       {"\xA0\xFF", QString::fromUtf8("\xC2\xA0\xC3\xBF")},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(toQString(c.cp1252), c.unicode) << c.cp1252;
-    EXPECT_EQ(fromQString(c.unicode), c.cp1252) << c.cp1252;
+    EXPECT_EQ(fromCp1252(c.cp1252), c.unicode) << c.cp1252;
+    EXPECT_EQ(toCp1252(c.unicode), c.cp1252) << c.cp1252;
   }
 }
 
-TEST(Cp1252Text, EveryByteSurvivesTheRoundTrip) {
+TEST(QtCp1252, EveryByteSurvivesTheRoundTrip) {
   std::string all;
   for (int b = 1; b < 256; ++b) all.push_back(static_cast<char>(b));
-  EXPECT_EQ(fromQString(toQString(all)), all);
+  EXPECT_EQ(toCp1252(fromCp1252(all)), all);
 }
 
-TEST(Cp1252Text, CharactersOutsideTheCodePageBecomeQuestionMarks) {
+TEST(QtCp1252, CharactersOutsideTheCodePageBecomeQuestionMarks) {
   // A Greek letter and an emoji (two UTF-16 units, one character).
-  EXPECT_EQ(fromQString(QString::fromUtf8("a\xCE\xB1" "b\xF0\x9F\x98\x80" "c")), "a?b?c");
+  EXPECT_EQ(toCp1252(QString::fromUtf8("a\xCE\xB1" "b\xF0\x9F\x98\x80" "c")), "a?b?c");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "designer/document/AtomicFileWriter.h"
+#include "platform/os/AtomicFileWriter.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,9 +12,7 @@
 
 namespace vn {
 
-namespace {
-
-bool writeAll(int fd, std::string_view bytes) {
+bool writeAllToDescriptor(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     ssize_t n = ::write(fd, bytes.data(), bytes.size());
     if (n < 0) {
@@ -26,6 +24,8 @@ bool writeAll(int fd, std::string_view bytes) {
   return true;
 }
 
+namespace {
+
 // The rename is only durable once the folder's entry is on disk too.
 void syncFolder(const std::filesystem::path& folder) {
   int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -36,7 +36,7 @@ void syncFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-bool AtomicFileWriter::write(const std::string& path, std::string_view bytes) {
+bool AtomicFileWriter::write(const std::string& path, std::string_view bytes, FolderSync folderSync) {
   namespace fs = std::filesystem;
   const fs::path target(path);
   if (target.filename().empty()) return false;
@@ -61,14 +61,14 @@ bool AtomicFileWriter::write(const std::string& path, std::string_view bytes) {
     ::umask(mask);
     mode &= ~mask;
   }
-  bool ok = ::fchmod(fd, mode) == 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
+  bool ok = ::fchmod(fd, mode) == 0 && writeAllToDescriptor(fd, bytes) && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
   if (ok) ok = std::rename(temp.c_str(), path.c_str()) == 0;
   if (!ok) {
     ::unlink(temp.c_str());
     return false;
   }
-  syncFolder(folder);
+  if (folderSync == FolderSync::Sync) syncFolder(folder);
   return true;
 }
 

@@ -1,4 +1,4 @@
-#include "designer/objecttext/Cp1252.h"
+#include "platform/text/Cp1252.h"
 
 namespace vn {
 
@@ -26,7 +26,9 @@ std::u16string cp1252ToUtf16(std::string_view bytes) {
 std::string utf16ToCp1252(std::u16string_view units) {
   std::string out;
   out.reserve(units.size());
-  for (char16_t u : units) {
+  for (std::size_t at = 0; at < units.size(); ++at) {
+    char16_t u = units[at];
+    if (u >= 0xD800 && u < 0xDC00 && at + 1 < units.size() && units[at + 1] >= 0xDC00 && units[at + 1] < 0xE000) ++at;
     if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
       out.push_back(static_cast<char>(u));
       continue;

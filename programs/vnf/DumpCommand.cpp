@@ -3,7 +3,7 @@
 
 #include "designer/document/EventsSection.h"
 #include "designer/objecttext/ComponentStreaming.h"
-#include "designer/objecttext/Cp1252.h"
+#include "platform/text/Cp1252.h"
 #include "platform/classes/TControl.h"
 #include "platform/classes/TextCompare.h"
 #include "programs/vnf/Commands.h"

@@ -12,6 +12,8 @@
 #include "platform/tcp/TcpError.h"
 #include "shared/KRLib.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMdiArea>
@@ -233,10 +235,18 @@ void TVND_Main::updateCommandActions() {
     }
 }
 
+// A new child window takes three quarters of the free area, as child windows
+// placed by the system do, rather than the small size its contents ask for.
+QSize TVND_Main::defaultChildSize() const {
+    const QSize area = mdiArea_->viewport()->size();
+    return QSize(std::max(area.width() * 3 / 4, 320), std::max(area.height() * 3 / 4, 240));
+}
+
 TVND_Debug* TVND_Main::NewDebugWindow(const std::shared_ptr<TDebugSyncThread>& connection) {
     auto* window = new TVND_Debug(prompter_, connection);
     QMdiSubWindow* sub = mdiArea_->addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose, false);
+    sub->resize(defaultChildSize());
     connect(window, &TVND_Debug::commandStateChanged, this, &TVND_Main::updateCommandActions);
     window->show();
     return window;
@@ -264,7 +274,7 @@ void TVND_Main::itmFileOpenClick() {
     const QStringList files = prompter_.getOpenFileNames(this, openDirectory_, QString::fromLatin1(kOpenFilter));
     for (const QString& file : files) {
         auto* wait = new TVND_Wait;
-        mdiArea_->addSubWindow(wait);
+        mdiArea_->addSubWindow(wait)->resize(defaultChildSize());
         wait->show();
         try {
             wait->OpenScriptFile(file);

@@ -106,6 +106,8 @@ private:
     void itmToolsGetIPClick();
     void itmHelpAboutClick();
 
+    QSize defaultChildSize() const;
+
     void RemoteDebugClientDebugStart(const std::shared_ptr<TRemoteProgram>& Prog, bool& DebugScript,
                                      TDebugSession& SessionObj);
     void RemoteDebugClientDebug(const std::shared_ptr<TRemoteProgram>& Prog,

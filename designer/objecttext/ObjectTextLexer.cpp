@@ -132,6 +132,14 @@ void ObjectTextLexer::appendByte(unsigned char byte) {
     string_.push_back(static_cast<char>(byte));
 }
 
+void ObjectTextLexer::appendRun(std::string_view bytes) {
+  if (!stringWide_) {
+    string_.append(bytes);
+    return;
+  }
+  for (char c : bytes) wide_.push_back(cp1252ToUnit(static_cast<unsigned char>(c)));
+}
+
 void ObjectTextLexer::appendCode(std::uint32_t code) {
   if (!stringWide_ && code >= 128) {
     wide_ = cp1252ToUtf16(string_);
@@ -154,16 +162,16 @@ void ObjectTextLexer::lexString() {
     if (c == '\'') {
       ++pos_;
       for (;;) {
-        if (pos_ >= text_.size() || text_[pos_] == '\r' || text_[pos_] == '\n') fail("unterminated string");
-        char s = text_[pos_++];
-        if (s == '\'') {
-          if (pos_ < text_.size() && text_[pos_] == '\'') {
-            ++pos_;
-          } else {
-            break;
-          }
-        }
-        appendByte(static_cast<unsigned char>(s));
+        std::size_t runEnd = pos_;
+        while (runEnd < text_.size() && text_[runEnd] != '\'' && text_[runEnd] != '\r' && text_[runEnd] != '\n')
+          ++runEnd;
+        appendRun(text_.substr(pos_, runEnd - pos_));
+        pos_ = runEnd;
+        if (pos_ >= text_.size() || text_[pos_] != '\'') fail("unterminated string");
+        ++pos_;
+        if (pos_ >= text_.size() || text_[pos_] != '\'') break;
+        appendByte('\'');  // two apostrophes stand for one
+        ++pos_;
       }
     } else if (c == '#') {
       std::size_t digitsStart = ++pos_;

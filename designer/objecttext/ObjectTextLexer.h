@@ -59,6 +59,7 @@ class ObjectTextLexer {
   void lexNumber();
   void lexString();
   void appendByte(unsigned char byte);
+  void appendRun(std::string_view bytes);
   void appendCode(std::uint32_t code);
 
   std::string_view text_;

@@ -24,7 +24,9 @@ void ObjectTextReader::checkDepth(int depth) {
 
 ObjectNode ObjectTextReader::readObject() {
   lexer_.next();
-  return readObjectBlock(0);
+  ObjectNode root;
+  readObjectBlock(root, 0);
+  return root;
 }
 
 namespace {
@@ -34,9 +36,8 @@ bool startsObject(const ObjectTextLexer& lexer) {
 }  // namespace
 
 // On return the current token is the block's "end".
-ObjectNode ObjectTextReader::readObjectBlock(int depth) {
+void ObjectTextReader::readObjectBlock(ObjectNode& node, int depth) {
   checkDepth(depth);
-  ObjectNode node;
   node.line = lexer_.line();
   if (lexer_.isKeyword("inherited"))
     node.flavor = ObjectFlavor::Inherited;
@@ -68,14 +69,13 @@ ObjectNode ObjectTextReader::readObjectBlock(int depth) {
   if (!lexer_.isKeyword("end") && !startsObject(lexer_)) node.properties.reserve(16);
   while (!lexer_.isKeyword("end") && !startsObject(lexer_)) {
     if (lexer_.kind() != Kind::Ident) expected("property name or 'end'");
-    node.properties.push_back(readProperty(depth));
+    readProperty(node.properties.emplace_back(), depth);
   }
   while (!lexer_.isKeyword("end")) {
     if (!startsObject(lexer_)) expected("'object' or 'end'");
-    node.children.push_back(readObjectBlock(depth + 1));
+    readObjectBlock(node.children.emplace_back(), depth + 1);
     lexer_.next();
   }
-  return node;
 }
 
 std::string ObjectTextReader::readDottedName(std::string name) {
@@ -90,62 +90,63 @@ std::string ObjectTextReader::readDottedName(std::string name) {
 }
 
 // The current token is the property's first name.
-PropertyNode ObjectTextReader::readProperty(int depth) {
-  PropertyNode prop;
+void ObjectTextReader::readProperty(PropertyNode& prop, int depth) {
   prop.line = lexer_.line();
   std::string first(lexer_.tokenText());
   lexer_.next();
   prop.path = readDottedName(std::move(first));
   expectSymbol('=');
-  prop.value = readValue(depth + 1);
-  return prop;
+  readValue(prop.value, depth + 1);
 }
 
 void ObjectTextReader::readProperties(std::vector<PropertyNode>& out, int depth) {
   while (!lexer_.isKeyword("end")) {
     if (lexer_.kind() != Kind::Ident) expected("property name or 'end'");
-    out.push_back(readProperty(depth));
+    readProperty(out.emplace_back(), depth);
   }
   lexer_.next();
 }
 
 // Reads the value at the current token and moves past it.
-ValueNode ObjectTextReader::readValue(int depth) {
+void ObjectTextReader::readValue(ValueNode& value, int depth) {
   checkDepth(depth);
   switch (lexer_.kind()) {
-    case Kind::Integer: {
-      ValueNode v = ValueNode::makeInteger(lexer_.integer());
+    case Kind::Integer:
+      value.type = ValueNode::Type::Integer;
+      value.integer = lexer_.integer();
       lexer_.next();
-      return v;
-    }
+      return;
     case Kind::Float: {
-      FloatKind kind = FloatKind::Extended;
-      double number = lexer_.number();
+      value.type = ValueNode::Type::Float;
+      value.floatKind = FloatKind::Extended;
+      value.number = lexer_.number();
       switch (lexer_.floatSuffix()) {
-        case 's': kind = FloatKind::Single; number = static_cast<float>(number); break;
-        case 'c': kind = FloatKind::Currency; break;
-        case 'd': kind = FloatKind::Date; break;
+        case 's': value.floatKind = FloatKind::Single; value.number = static_cast<float>(value.number); break;
+        case 'c': value.floatKind = FloatKind::Currency; break;
+        case 'd': value.floatKind = FloatKind::Date; break;
         default: break;
       }
       lexer_.next();
-      return ValueNode::makeFloat(number, kind);
+      return;
     }
     case Kind::Ident: {
       std::string first(lexer_.tokenText());
       lexer_.next();
-      return ValueNode::makeIdent(readDottedName(std::move(first)));
+      value.type = ValueNode::Type::Ident;
+      value.text = readDottedName(std::move(first));
+      return;
     }
-    case Kind::String: return readString();
+    case Kind::String: return readString(value);
     case Kind::Symbol:
       switch (lexer_.symbol()) {
-        case '[': return readSet();
-        case '(': return readList(depth);
-        case '<': return readCollection(depth);
-        case '{': {
-          ValueNode v = ValueNode::makeBinary(lexer_.readBinary());
+        case '[': return readSet(value);
+        case '(': return readList(value, depth);
+        case '<': return readCollection(value, depth);
+        case '{':
+          value.type = ValueNode::Type::Binary;
+          value.bytes = lexer_.readBinary();
           lexer_.next();
-          return v;
-        }
+          return;
         default: break;
       }
       break;
@@ -154,7 +155,7 @@ ValueNode ObjectTextReader::readValue(int depth) {
   expected("value");
 }
 
-ValueNode ObjectTextReader::readString() {
+void ObjectTextReader::readString(ValueNode& value) {
   bool wide = lexer_.stringIsWide();
   std::string bytes;
   std::u16string units;
@@ -176,43 +177,47 @@ ValueNode ObjectTextReader::readString() {
     else
       bytes += lexer_.stringText();
   }
-  return wide ? ValueNode::makeWideString(std::move(units)) : ValueNode::makeString(std::move(bytes));
+  if (wide) {
+    value.type = ValueNode::Type::WideString;
+    value.wide = std::move(units);
+  } else {
+    value.type = ValueNode::Type::String;
+    value.text = std::move(bytes);
+  }
 }
 
-ValueNode ObjectTextReader::readSet() {
+void ObjectTextReader::readSet(ValueNode& value) {
+  value.type = ValueNode::Type::Set;
   lexer_.next();
-  std::vector<std::string> names;
   if (lexer_.isSymbol(']')) {
     lexer_.next();
-    return ValueNode::makeSet(std::move(names));
+    return;
   }
   for (;;) {
     if (lexer_.kind() != Kind::Ident) expected("identifier");
-    names.emplace_back(lexer_.tokenText());
+    value.names.emplace_back(lexer_.tokenText());
     lexer_.next();
     if (lexer_.isSymbol(']')) break;
     if (!lexer_.isSymbol(',')) expected("',' or ']'");
     lexer_.next();
   }
   lexer_.next();
-  return ValueNode::makeSet(std::move(names));
 }
 
-ValueNode ObjectTextReader::readList(int depth) {
+void ObjectTextReader::readList(ValueNode& value, int depth) {
+  value.type = ValueNode::Type::List;
   lexer_.next();
-  std::vector<ValueNode> items;
-  while (!lexer_.isSymbol(')')) items.push_back(readValue(depth + 1));
+  while (!lexer_.isSymbol(')')) readValue(value.items.emplace_back(), depth + 1);
   lexer_.next();
-  return ValueNode::makeList(std::move(items));
 }
 
-ValueNode ObjectTextReader::readCollection(int depth) {
+void ObjectTextReader::readCollection(ValueNode& value, int depth) {
+  value.type = ValueNode::Type::Collection;
   lexer_.next();
-  std::vector<CollectionItem> items;
   while (!lexer_.isSymbol('>')) {
     if (!lexer_.isKeyword("item")) expected("'item' or '>'");
     lexer_.next();
-    CollectionItem item;
+    CollectionItem& item = value.collection.emplace_back();
     if (lexer_.isSymbol('[')) {
       lexer_.next();
       if (lexer_.kind() != Kind::Integer) expected("integer");
@@ -221,10 +226,8 @@ ValueNode ObjectTextReader::readCollection(int depth) {
       expectSymbol(']');
     }
     readProperties(item.properties, depth + 1);
-    items.push_back(std::move(item));
   }
   lexer_.next();
-  return ValueNode::makeCollection(std::move(items));
 }
 
 ObjectNode readObjectText(std::string_view text) {

@@ -24,14 +24,16 @@ class ObjectTextReader {
   std::size_t position() const { return lexer_.end(); }
 
  private:
-  ObjectNode readObjectBlock(int depth);
+  // The read functions fill nodes in place: a tree of many small values is
+  // mostly made of these nodes, and moving them around costs more than reading.
+  void readObjectBlock(ObjectNode& node, int depth);
   void readProperties(std::vector<PropertyNode>& out, int depth);
-  PropertyNode readProperty(int depth);
-  ValueNode readValue(int depth);
-  ValueNode readString();
-  ValueNode readSet();
-  ValueNode readList(int depth);
-  ValueNode readCollection(int depth);
+  void readProperty(PropertyNode& prop, int depth);
+  void readValue(ValueNode& value, int depth);
+  void readString(ValueNode& value);
+  void readSet(ValueNode& value);
+  void readList(ValueNode& value, int depth);
+  void readCollection(ValueNode& value, int depth);
   std::string readDottedName(std::string first);
   void expectSymbol(char c);
   void checkDepth(int depth);

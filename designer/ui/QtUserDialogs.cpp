@@ -21,10 +21,10 @@ QString qtFilter(const std::string& filter) {
   return entries.join(QStringLiteral(";;"));
 }
 
-std::optional<std::string> runFileDialog(QWidget* parent, const UserDialogs::FileDialog& spec,
+std::optional<std::string> runFileDialog(QWidget* parent, const UserDialogs::FileDialog& settings,
                                          const std::string& preset, bool saving) {
-  QFileDialog dialog(parent, fromCp1252(spec.title), QFile::decodeName(preset.c_str()), qtFilter(spec.filter));
-  dialog.setDefaultSuffix(fromCp1252(spec.defaultExtension));
+  QFileDialog dialog(parent, fromCp1252(settings.title), QFile::decodeName(preset.c_str()), qtFilter(settings.filter));
+  dialog.setDefaultSuffix(fromCp1252(settings.defaultExtension));
   dialog.setOption(QFileDialog::ReadOnly, false);
   if (saving) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);

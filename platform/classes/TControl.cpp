@@ -8,9 +8,40 @@ namespace vn {
 
 TControl::TControl(const ClassInfo& cls) : TComponent(cls) {}
 
+namespace {
+
+// A windowed control's TabOrder is its place among the windowed controls of its
+// parent: a control placed into a parent comes last, and the ones after a
+// control that leaves move up by one. A reader sets the parent before the
+// properties, so a TabOrder line of a file still wins.
+const PropInfo* tabOrderOf(const TControl& control) {
+  return control.isWindowed() ? control.classInfo().findProperty("TabOrder") : nullptr;
+}
+
+void closeTabOrderGap(const std::vector<TControl*>& siblings, const TControl& leaving) {
+  const PropInfo* prop = tabOrderOf(leaving);
+  if (!prop) return;
+  const std::int64_t gap = std::get<std::int64_t>(leaving.value(*prop));
+  for (TControl* sibling : siblings) {
+    const PropInfo* siblingProp = tabOrderOf(*sibling);
+    if (!siblingProp) continue;
+    const std::int64_t order = std::get<std::int64_t>(sibling->value(*siblingProp));
+    if (order > gap) sibling->setValue(*siblingProp, order - 1);
+  }
+}
+
+std::int64_t windowedCount(const std::vector<TControl*>& controls) {
+  return std::count_if(controls.begin(), controls.end(), [](const TControl* c) { return tabOrderOf(*c) != nullptr; });
+}
+
+}  // namespace
+
 TControl::~TControl() {
   for (TControl* child : controls_) child->parent_ = nullptr;
-  if (parent_) std::erase(parent_->controls_, this);
+  if (parent_) {
+    std::erase(parent_->controls_, this);
+    closeTabOrderGap(parent_->controls_, *this);
+  }
 }
 
 void TControl::SetParent(TControl* parent) {
@@ -21,9 +52,18 @@ void TControl::SetParent(TControl* parent) {
     for (TControl* p = parent; p; p = p->parent_)
       if (p == this) throw PropertyError("A control cannot be placed into itself");
   }
-  if (parent_) std::erase(parent_->controls_, this);
+  if (parent_) {
+    std::erase(parent_->controls_, this);
+    closeTabOrderGap(parent_->controls_, *this);
+  }
   parent_ = parent;
-  if (parent_) parent_->controls_.push_back(this);
+  const PropInfo* tabOrder = tabOrderOf(*this);
+  if (parent_) {
+    if (tabOrder) setValue(*tabOrder, windowedCount(parent_->controls_));
+    parent_->controls_.push_back(this);
+  } else if (tabOrder) {
+    setValue(*tabOrder, std::int64_t{-1});
+  }
 }
 
 std::vector<TControl*> TControl::Children() const {

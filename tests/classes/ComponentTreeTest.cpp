@@ -57,6 +57,26 @@ TEST_F(ComponentTree, ChildrenListWindowLessControlsFirstInPlacingOrder) {
   EXPECT_EQ(box.Children(), (std::vector<TControl*>{&label}));
 }
 
+TEST_F(ComponentTree, WindowedControlsTakeTheNextTabOrderAndCloseGapsWhenTheyLeave) {
+  TControl& a = addControl(*form, WinLeafClass(), "A", form.get());
+  addControl(*form, LeafClass(), "Label", form.get());  // window-less: no place in the tab order
+  TControl& b = addControl(*form, WinLeafClass(), "B", form.get());
+  TControl& c = addControl(*form, WinLeafClass(), "C", form.get());
+  TControl& box = addControl(*form, BoxClass(), "Box", form.get());
+  EXPECT_EQ(a.ordinal("TabOrder"), 0);
+  EXPECT_EQ(b.ordinal("TabOrder"), 1);
+  EXPECT_EQ(c.ordinal("TabOrder"), 2);
+
+  b.SetParent(&box);  // leaves a gap in the form, starts a new order in the box
+  EXPECT_EQ(b.ordinal("TabOrder"), 0);
+  EXPECT_EQ(c.ordinal("TabOrder"), 1);
+
+  form->RemoveComponent(a).reset();  // destroyed: the form's order closes up again
+  EXPECT_EQ(c.ordinal("TabOrder"), 0);
+  c.SetParent(nullptr);
+  EXPECT_EQ(c.ordinal("TabOrder"), -1);
+}
+
 TEST_F(ComponentTree, ParentingRulesAreEnforced) {
   TControl& leaf = addControl(*form, LeafClass(), "Leaf", form.get());
   TControl& box = addControl(*form, BoxClass(), "Box", form.get());

@@ -32,7 +32,7 @@ inline const ClassInfo& LeafClass() {
 }
 
 inline const ClassInfo& WinLeafClass() {
-  static const ClassInfo cls("TWinLeaf", &TWinControlClass(), {},
+  static const ClassInfo cls("TWinLeaf", &TWinControlClass(), {intProp("TabOrder", "TTabOrder").bytes(2).def(-1)},
                              {.isComponent = true, .isControl = true, .isWindowed = true}, makeControl);
   return cls;
 }

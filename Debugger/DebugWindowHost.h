@@ -10,13 +10,13 @@ class TVND_Debug;
 
 // What a connection needs of the main window. GUI thread only.
 class DebugWindowHost {
-public:
-    virtual ~DebugWindowHost() = default;
+ public:
+  virtual ~DebugWindowHost() = default;
 
-    virtual TVND_Debug* NewDebugWindow(const std::shared_ptr<TDebugSyncThread>& connection) = 0;
-    virtual void FreeDebugWindow(TVND_Debug* window) = 0;
-    // True when one of the open script files has this checksum.
-    virtual bool OpenSourceHasChecksum(const std::string& checksum) = 0;
+  virtual TVND_Debug* NewDebugWindow(const std::shared_ptr<TDebugSyncThread>& connection) = 0;
+  virtual void FreeDebugWindow(TVND_Debug* window) = 0;
+  // True when one of the open script files has this checksum.
+  virtual bool OpenSourceHasChecksum(const std::string& checksum) = 0;
 };
 
 }  // namespace vn

@@ -15,31 +15,31 @@ namespace vn {
 //
 // While busy, the window refuses further requests and run commands.
 class RequestRunner : public QObject {
-    Q_OBJECT
+  Q_OBJECT
 
-public:
-    using Completion = std::function<void()>;
-    using Job = std::function<Completion()>;
-    using ErrorHandler = std::function<void(const std::exception_ptr&)>;
+ public:
+  using Completion = std::function<void()>;
+  using Job = std::function<Completion()>;
+  using ErrorHandler = std::function<void(const std::exception_ptr&)>;
 
-    explicit RequestRunner(ErrorHandler onError, QObject* parent = nullptr);
-    // Waits for a job still running; its connection must have been closed
-    // (or must answer) for this to return.
-    ~RequestRunner() override;
+  explicit RequestRunner(ErrorHandler onError, QObject* parent = nullptr);
+  // Waits for a job still running; its connection must have been closed
+  // (or must answer) for this to return.
+  ~RequestRunner() override;
 
-    bool busy() const { return busy_; }
-    // False (and nothing starts) while another job runs.
-    bool start(Job job);
+  bool busy() const { return busy_; }
+  // False (and nothing starts) while another job runs.
+  bool start(Job job);
 
-signals:
-    void busyChanged(bool busy);
+ signals:
+  void busyChanged(bool busy);
 
-private:
-    void finished(const Completion& completion, const std::exception_ptr& error);
+ private:
+  void finished(const Completion& completion, const std::exception_ptr& error);
 
-    ErrorHandler onError_;
-    std::thread worker_;
-    bool busy_ = false;
+  ErrorHandler onError_;
+  std::thread worker_;
+  bool busy_ = false;
 };
 
 }  // namespace vn

@@ -6,13 +6,13 @@ namespace vn {
 
 // Common settings of the debugger's child windows and dialogs.
 class TBaseForm : public QDialog {
-    Q_OBJECT
+  Q_OBJECT
 
-public:
-    explicit TBaseForm(QWidget* parent = nullptr);
+ public:
+  explicit TBaseForm(QWidget* parent = nullptr);
 
-    // The font all the debugger's forms share.
-    static QFont formFont();
+  // The font all the debugger's forms share.
+  static QFont formFont();
 };
 
 }  // namespace vn

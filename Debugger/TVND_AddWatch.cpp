@@ -11,36 +11,38 @@
 namespace vn {
 
 TVND_AddWatch::TVND_AddWatch(QWidget* parent) : TBaseForm(parent) {
-    setObjectName(QStringLiteral("VND_AddWatch"));
-    setWindowTitle(fromCp1252("Neue \xDC" "berwachung"));
-    setFixedSize(261, 81);
+  setObjectName(QStringLiteral("VND_AddWatch"));
+  setWindowTitle(
+      fromCp1252("Neue \xDC"
+                 "berwachung"));
+  setFixedSize(261, 81);
 
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setGeometry(10, 10, 241, 21);
-    cmdEval = new QPushButton(style()->standardIcon(QStyle::SP_DialogApplyButton), QStringLiteral("OK"), this);
-    cmdEval->setObjectName(QStringLiteral("cmdEval"));
-    cmdEval->setGeometry(10, 50, 81, 25);
-    cmdEval->setDefault(true);
-    cmdClose = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Abbrechen"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    cmdClose->setGeometry(100, 50, 81, 25);
-    cmdClose->setAutoDefault(false);
+  Edit1 = new QLineEdit(this);
+  Edit1->setObjectName(QStringLiteral("Edit1"));
+  Edit1->setGeometry(10, 10, 241, 21);
+  cmdEval = new QPushButton(style()->standardIcon(QStyle::SP_DialogApplyButton), QStringLiteral("OK"), this);
+  cmdEval->setObjectName(QStringLiteral("cmdEval"));
+  cmdEval->setGeometry(10, 50, 81, 25);
+  cmdEval->setDefault(true);
+  cmdClose = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Abbrechen"), this);
+  cmdClose->setObjectName(QStringLiteral("cmdClose"));
+  cmdClose->setGeometry(100, 50, 81, 25);
+  cmdClose->setAutoDefault(false);
 
-    setTabOrder(cmdClose, cmdEval);
-    setTabOrder(cmdEval, Edit1);
-    Edit1->setFocus();
+  setTabOrder(cmdClose, cmdEval);
+  setTabOrder(cmdEval, Edit1);
+  Edit1->setFocus();
 
-    connect(cmdEval, &QPushButton::clicked, this, &TVND_AddWatch::cmdEvalClick);
-    connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
+  connect(cmdEval, &QPushButton::clicked, this, &TVND_AddWatch::cmdEvalClick);
+  connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TVND_AddWatch::cmdEvalClick() {
-    if (DebugWindow) {
-        DebugWindow->Lb->addItem(Edit1->text() + QStringLiteral(" : "));
-        DebugWindow->RefreshWatches();
-    }
-    accept();
+  if (DebugWindow) {
+    DebugWindow->Lb->addItem(Edit1->text() + QStringLiteral(" : "));
+    DebugWindow->RefreshWatches();
+  }
+  accept();
 }
 
 }  // namespace vn

@@ -11,18 +11,18 @@ class TVND_Debug;
 
 // Adds an expression to a debug window's watch list.
 class TVND_AddWatch : public TBaseForm {
-    Q_OBJECT
+  Q_OBJECT
 
-public:
-    explicit TVND_AddWatch(QWidget* parent = nullptr);
+ public:
+  explicit TVND_AddWatch(QWidget* parent = nullptr);
 
-    TVND_Debug* DebugWindow = nullptr;
+  TVND_Debug* DebugWindow = nullptr;
 
-    QLineEdit* Edit1;
-    QPushButton* cmdEval;
-    QPushButton* cmdClose;
+  QLineEdit* Edit1;
+  QPushButton* cmdEval;
+  QPushButton* cmdClose;
 
-    void cmdEvalClick();
+  void cmdEvalClick();
 };
 
 }  // namespace vn

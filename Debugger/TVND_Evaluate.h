@@ -18,26 +18,26 @@ class RequestRunner;
 // Its requests go through the debug window's runner, so they take their turn
 // with the window's other requests.
 class TVND_Evaluate : public TBaseForm {
-    Q_OBJECT
+  Q_OBJECT
 
-public:
-    TVND_Evaluate(RequestRunner& runner, QWidget* parent = nullptr);
+ public:
+  TVND_Evaluate(RequestRunner& runner, QWidget* parent = nullptr);
 
-    std::shared_ptr<TRemoteProgram> Prog;
+  std::shared_ptr<TRemoteProgram> Prog;
 
-    QLabel* Label1;
-    QLineEdit* Edit1;
-    QLabel* Label2;
-    QPlainTextEdit* Memo1;
-    QLabel* Label3;
-    QLineEdit* Edit2;
-    QPushButton* cmdEvaluate;
-    QPushButton* cmdClose;
+  QLabel* Label1;
+  QLineEdit* Edit1;
+  QLabel* Label2;
+  QPlainTextEdit* Memo1;
+  QLabel* Label3;
+  QLineEdit* Edit2;
+  QPushButton* cmdEvaluate;
+  QPushButton* cmdClose;
 
-    void cmdEvaluateClick();
+  void cmdEvaluateClick();
 
-private:
-    RequestRunner& runner_;
+ private:
+  RequestRunner& runner_;
 };
 
 }  // namespace vn

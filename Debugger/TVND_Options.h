@@ -16,33 +16,33 @@ class Prompter;
 
 // Edits DebugWhat and the port the debugger listens on.
 class TVND_Options : public QDialog {
-    Q_OBJECT
+  Q_OBJECT
 
-public:
-    TVND_Options(Prompter& prompter, int port, QWidget* parent = nullptr);
+ public:
+  TVND_Options(Prompter& prompter, int port, QWidget* parent = nullptr);
 
-    // The port chosen; the one given when the field was left as it was.
-    int Port() const { return port_; }
+  // The port chosen; the one given when the field was left as it was.
+  int Port() const { return port_; }
 
-    QTabWidget* PageControl;
-    QWidget* tabWhat;
-    QGroupBox* RgWhat;
-    QButtonGroup* RgWhatItems;
-    QWidget* tabRemote;
-    QLabel* Label1;
-    QLineEdit* EdPort;
-    QFrame* Panel1;
-    QPushButton* cmdOK;
-    QPushButton* cmdCancel;
+  QTabWidget* PageControl;
+  QWidget* tabWhat;
+  QGroupBox* RgWhat;
+  QButtonGroup* RgWhatItems;
+  QWidget* tabRemote;
+  QLabel* Label1;
+  QLineEdit* EdPort;
+  QFrame* Panel1;
+  QPushButton* cmdOK;
+  QPushButton* cmdCancel;
 
-    void cmdOKClick();
+  void cmdOKClick();
 
-private:
-    void FormCreate();
+ private:
+  void FormCreate();
 
-    Prompter& prompter_;
-    int port_;
-    QString shownPort_;
+  Prompter& prompter_;
+  int port_;
+  QString shownPort_;
 };
 
 }  // namespace vn

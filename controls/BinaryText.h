@@ -13,4 +13,4 @@ std::string IntToBin(std::int32_t Value, int Count);
 // is neither '0' nor '1' ends the reading. Empty texts and texts longer than 32 characters give 0.
 std::int32_t BinToInt(std::string_view Text);
 
-} // namespace vn
+}  // namespace vn

@@ -12,4 +12,4 @@ namespace vn {
 // decimals within 0..18. Infinities and NaN give "INF", "-INF" and "NAN".
 std::string formatFixedPoint(double value, int precision, int decimals, char decimalSeparator);
 
-} // namespace vn
+}  // namespace vn

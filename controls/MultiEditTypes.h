@@ -19,4 +19,4 @@ std::string_view StringCharSetName(TStringCharSet value);
 std::optional<TEditType> EditTypeFromName(std::string_view name);
 std::optional<TStringCharSet> StringCharSetFromName(std::string_view name);
 
-} // namespace vn
+}  // namespace vn

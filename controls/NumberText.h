@@ -29,4 +29,4 @@ std::string formatDecimal(std::int32_t value);
 // stick at its bounds.
 std::int32_t roundHalfEven(double value);
 
-} // namespace vn
+}  // namespace vn

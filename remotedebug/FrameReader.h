@@ -16,19 +16,19 @@ namespace vn {
 // counts); as soon as more have arrived without an LF, takeLine throws
 // RemoteError(kLineTooLongText), so an endless line never fills the memory.
 class FrameReader {
-public:
-    static constexpr std::size_t kMaxLineLength = 16384;
+ public:
+  static constexpr std::size_t kMaxLineLength = 16384;
 
-    void append(std::string_view bytes);
-    std::optional<std::string> takeLine();
-    std::optional<std::int32_t> takeInteger();
-    std::size_t buffered() const { return buffer_.size() - start_; }
+  void append(std::string_view bytes);
+  std::optional<std::string> takeLine();
+  std::optional<std::int32_t> takeInteger();
+  std::size_t buffered() const { return buffer_.size() - start_; }
 
-private:
-    void consume(std::size_t count);
+ private:
+  void consume(std::size_t count);
 
-    std::string buffer_;
-    std::size_t start_ = 0;
+  std::string buffer_;
+  std::size_t start_ = 0;
 };
 
 }  // namespace vn

@@ -27,49 +27,49 @@ namespace vn {
 // data of "DODEBUG", "QUIT") through ownerWire() without the lock, and only
 // outside stops, when no request can run.
 class RemoteChannel {
-public:
-    explicit RemoteChannel(ConnectionThread& thread);
+ public:
+  explicit RemoteChannel(ConnectionThread& thread);
 
-    std::shared_ptr<ConnectionThread> thread() const { return thread_.lock(); }
+  std::shared_ptr<ConnectionThread> thread() const { return thread_.lock(); }
 
-    Wire ownerWire() { return Wire(connection_->connection(), reader_); }
+  Wire ownerWire() { return Wire(connection_->connection(), reader_); }
 
-    // stop 0 accepts any stop; otherwise the request belongs to that stop.
-    template <class Fn>
-    auto request(std::uint64_t stop, Fn&& fn, bool endsStop = false) {
-        std::lock_guard lock(mutex_);
-        checkUsable(stop);
-        Wire wire(connection_->connection(), reader_);
-        try {
-            if constexpr (std::is_void_v<decltype(fn(wire))>) {
-                fn(wire);
-                if (endsStop) stopped_ = false;
-            } else {
-                auto result = fn(wire);
-                if (endsStop) stopped_ = false;
-                return result;
-            }
-        } catch (...) {
-            connection_->close();
-            throw;
-        }
+  // stop 0 accepts any stop; otherwise the request belongs to that stop.
+  template <class Fn>
+  auto request(std::uint64_t stop, Fn&& fn, bool endsStop = false) {
+    std::lock_guard lock(mutex_);
+    checkUsable(stop);
+    Wire wire(connection_->connection(), reader_);
+    try {
+      if constexpr (std::is_void_v<decltype(fn(wire))>) {
+        fn(wire);
+        if (endsStop) stopped_ = false;
+      } else {
+        auto result = fn(wire);
+        if (endsStop) stopped_ = false;
+        return result;
+      }
+    } catch (...) {
+      connection_->close();
+      throw;
     }
+  }
 
-    std::uint64_t beginStop();
-    void endStop();
-    void end();
-    bool ended() const;
+  std::uint64_t beginStop();
+  void endStop();
+  void end();
+  bool ended() const;
 
-private:
-    void checkUsable(std::uint64_t stop) const;
+ private:
+  void checkUsable(std::uint64_t stop) const;
 
-    mutable std::mutex mutex_;
-    ConnectionThread* connection_;
-    std::weak_ptr<ConnectionThread> thread_;
-    FrameReader reader_;
-    bool ended_ = false;
-    bool stopped_ = false;
-    std::uint64_t stop_ = 0;
+  mutable std::mutex mutex_;
+  ConnectionThread* connection_;
+  std::weak_ptr<ConnectionThread> thread_;
+  FrameReader reader_;
+  bool ended_ = false;
+  bool stopped_ = false;
+  std::uint64_t stop_ = 0;
 };
 
 }  // namespace vn

@@ -14,22 +14,22 @@ class RemoteChannel;
 // whoever needs the program later keeps Prog (a shared pointer), never the
 // session itself.
 class TDebugSession {
-public:
-    TDebugSession(ConnectionThread& thread, std::shared_ptr<RemoteChannel> channel)
-        : Thread(&thread), Prog(std::make_shared<TRemoteProgram>(channel)), channel_(std::move(channel)) {}
+ public:
+  TDebugSession(ConnectionThread& thread, std::shared_ptr<RemoteChannel> channel)
+      : Thread(&thread), Prog(std::make_shared<TRemoteProgram>(channel)), channel_(std::move(channel)) {}
 
-    // The connection's thread object (the ThreadClass instance); valid while
-    // the session lives.
-    ConnectionThread* const Thread;
-    const std::shared_ptr<TRemoteProgram> Prog;
+  // The connection's thread object (the ThreadClass instance); valid while
+  // the session lives.
+  ConnectionThread* const Thread;
+  const std::shared_ptr<TRemoteProgram> Prog;
 
-private:
-    friend class TRemoteDebugClient;
+ private:
+  friend class TRemoteDebugClient;
 
-    std::shared_ptr<RemoteChannel> channel_;
-    // Stops are shown only on a connection that was accepted for debugging
-    // and has not yet reported its end.
-    bool debugging_ = true;
+  std::shared_ptr<RemoteChannel> channel_;
+  // Stops are shown only on a connection that was accepted for debugging
+  // and has not yet reported its end.
+  bool debugging_ = true;
 };
 
 }  // namespace vn

@@ -34,57 +34,57 @@ using SessionEndEvent = std::function<void(const std::shared_ptr<TRemoteProgram>
 // changing them never races with a connection thread; StepExpEval is read
 // when a connection is accepted.
 class TRemoteDebugClient {
-public:
-    TRemoteDebugClient();
-    // Deactivates; a stop time-out is not reported from here.
-    ~TRemoteDebugClient();
-    TRemoteDebugClient(const TRemoteDebugClient&) = delete;
-    TRemoteDebugClient& operator=(const TRemoteDebugClient&) = delete;
+ public:
+  TRemoteDebugClient();
+  // Deactivates; a stop time-out is not reported from here.
+  ~TRemoteDebugClient();
+  TRemoteDebugClient(const TRemoteDebugClient&) = delete;
+  TRemoteDebugClient& operator=(const TRemoteDebugClient&) = delete;
 
-    bool Active() const { return active_; }
-    // true: listens on Port (throws TcpError with the bind text on failure;
-    // Active stays true and the server stays, not listening, until set to
-    // false). false: closes every connection and waits for their threads
-    // (throws TcpError with the time-out text after 5000 ms).
-    void SetActive(bool value);
+  bool Active() const { return active_; }
+  // true: listens on Port (throws TcpError with the bind text on failure;
+  // Active stays true and the server stays, not listening, until set to
+  // false). false: closes every connection and waits for their threads
+  // (throws TcpError with the time-out text after 5000 ms).
+  void SetActive(bool value);
 
-    int Port() const { return port_; }
-    void SetPort(int value) { port_ = value; }
-    // The port actually bound (differs from Port when Port is 0); 0 when not
-    // listening.
-    unsigned short BoundPort() const;
+  int Port() const { return port_; }
+  void SetPort(int value) { port_ = value; }
+  // The port actually bound (differs from Port when Port is 0); 0 when not
+  // listening.
+  unsigned short BoundPort() const;
 
-    bool StepExpEval() const;
-    void SetStepExpEval(bool value);
+  bool StepExpEval() const;
+  void SetStepExpEval(bool value);
 
-    TOnRemoteDebugEvent OnDebug() const;
-    void SetOnDebug(TOnRemoteDebugEvent handler);
-    TOnRemoteDebugStartEvent OnDebugStart() const;
-    void SetOnDebugStart(TOnRemoteDebugStartEvent handler);
-    TOnRemoteDebugStopEvent OnDebugStop() const;
-    void SetOnDebugStop(TOnRemoteDebugStopEvent handler);
-    SessionEndEvent OnSessionEnd() const;
-    void SetOnSessionEnd(SessionEndEvent handler);
+  TOnRemoteDebugEvent OnDebug() const;
+  void SetOnDebug(TOnRemoteDebugEvent handler);
+  TOnRemoteDebugStartEvent OnDebugStart() const;
+  void SetOnDebugStart(TOnRemoteDebugStartEvent handler);
+  TOnRemoteDebugStopEvent OnDebugStop() const;
+  void SetOnDebugStop(TOnRemoteDebugStopEvent handler);
+  SessionEndEvent OnSessionEnd() const;
+  void SetOnSessionEnd(SessionEndEvent handler);
 
-    // Makes the per-connection object; takes effect when listening starts.
-    void SetThreadClass(ConnectionThreadFactory factory) { threadClass_ = std::move(factory); }
+  // Makes the per-connection object; takes effect when listening starts.
+  void SetThreadClass(ConnectionThreadFactory factory) { threadClass_ = std::move(factory); }
 
-    // Sessions currently alive (connect event done, disconnect event not yet).
-    int SessionCount() const;
+  // Sessions currently alive (connect event done, disconnect event not yet).
+  int SessionCount() const;
 
-private:
-    struct Shared;
+ private:
+  struct Shared;
 
-    static void ServerConnect(const std::shared_ptr<Shared>& shared, ConnectionThread& AThread);
-    static void ServerExecute(const std::shared_ptr<Shared>& shared, ConnectionThread& AThread);
-    static void ServerDisconnect(const std::shared_ptr<Shared>& shared, ConnectionThread& AThread);
+  static void ServerConnect(const std::shared_ptr<Shared>& shared, ConnectionThread& AThread);
+  static void ServerExecute(const std::shared_ptr<Shared>& shared, ConnectionThread& AThread);
+  static void ServerDisconnect(const std::shared_ptr<Shared>& shared, ConnectionThread& AThread);
 
-    // Shared with the connection threads, which may outlive a stop time-out.
-    std::shared_ptr<Shared> shared_;
-    std::unique_ptr<TcpServer> Server;
-    ConnectionThreadFactory threadClass_;
-    bool active_ = false;
-    int port_ = 0;
+  // Shared with the connection threads, which may outlive a stop time-out.
+  std::shared_ptr<Shared> shared_;
+  std::unique_ptr<TcpServer> Server;
+  ConnectionThreadFactory threadClass_;
+  bool active_ = false;
+  int port_ = 0;
 };
 
 }  // namespace vn

@@ -5,10 +5,10 @@
 namespace vn {
 
 struct TSourcePosition {
-    std::string SourceName;
-    int Line = 0;
+  std::string SourceName;
+  int Line = 0;
 
-    bool operator==(const TSourcePosition&) const = default;
+  bool operator==(const TSourcePosition&) const = default;
 };
 
 }  // namespace vn

@@ -13,18 +13,18 @@ namespace vn {
 // bytes read past the current frame, so it lives as long as the connection
 // and a Wire is only a short-lived view of the two.
 class Wire {
-public:
-    Wire(TcpConnection& connection, FrameReader& reader) : connection_(connection), reader_(reader) {}
+ public:
+  Wire(TcpConnection& connection, FrameReader& reader) : connection_(connection), reader_(reader) {}
 
-    std::string readLine();
-    std::int32_t readInteger();
-    void write(std::string_view bytes) { connection_.writeAll(bytes); }
+  std::string readLine();
+  std::int32_t readInteger();
+  void write(std::string_view bytes) { connection_.writeAll(bytes); }
 
-private:
-    void fill();
+ private:
+  void fill();
 
-    TcpConnection& connection_;
-    FrameReader& reader_;
+  TcpConnection& connection_;
+  FrameReader& reader_;
 };
 
 }  // namespace vn

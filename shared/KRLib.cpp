@@ -8,14 +8,16 @@ namespace vn {
 
 int windowsVersionCode(unsigned platformId, unsigned major, unsigned minor) {
   switch (platformId) {
-    case platformWin32s: return wvWin32s;
+    case platformWin32s:
+      return wvWin32s;
     case platformWindows:
       if (major < 4 || minor < 10) return wvWindows95;
       return minor < 90 ? wvWindows98 : wvWindowsMe;
     case platformNT:
       if (major < 4) return wvWindowsNT3;
       return major == 4 ? wvWindowsNT4 : wvWindows2000;
-    default: return wvOther;
+    default:
+      return wvOther;
   }
 }
 
@@ -38,8 +40,7 @@ bool DeleteRegKey(RootKey root, const std::string& subKey) {
   return Registry::forCurrentUser().deleteTree(root, subKey);
 }
 
-bool WriteRegString(RootKey root, const std::string& subKey, const std::string& valueName,
-                    const std::string& text) {
+bool WriteRegString(RootKey root, const std::string& subKey, const std::string& valueName, const std::string& text) {
   return Registry::forCurrentUser().writeValue(root, subKey, valueName, RegValue::string(text));
 }
 

@@ -29,8 +29,7 @@ bool CreateRegKey(RootKey root, const std::string& subKey);
 bool DeleteRegKey(RootKey root, const std::string& subKey);
 // Writes a string value into an existing key (it is not created); an empty
 // value name writes the key's default value. The text ends at its first zero byte.
-bool WriteRegString(RootKey root, const std::string& subKey, const std::string& valueName,
-                    const std::string& text);
+bool WriteRegString(RootKey root, const std::string& subKey, const std::string& valueName, const std::string& text);
 
 std::string GetLocalIP();
 

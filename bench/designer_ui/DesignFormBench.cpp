@@ -17,11 +17,12 @@ namespace fs = std::filesystem;
 
 // 1,000 controls of eight kinds in a grid of 25 columns.
 std::string thousandControlDocument() {
-  const char* kinds[][2] = {{"TButton", "Caption"}, {"TEdit", "Text"},     {"TLabel", "Caption"},
-                            {"TCheckBox", "Caption"}, {"TComboBox", "Text"}, {"TRadioButton", "Caption"},
+  const char* kinds[][2] = {{"TButton", "Caption"},   {"TEdit", "Text"},        {"TLabel", "Caption"},
+                            {"TCheckBox", "Caption"}, {"TComboBox", "Text"},    {"TRadioButton", "Caption"},
                             {"TMemo", nullptr},       {"TProgressBar", nullptr}};
-  std::string text = "object _Form: TForm\r\n  Left = 0\r\n  Top = 0\r\n  ClientWidth = 2000\r\n"
-                     "  ClientHeight = 1300\r\n  Caption = 'Bench'\r\n";
+  std::string text =
+      "object _Form: TForm\r\n  Left = 0\r\n  Top = 0\r\n  ClientWidth = 2000\r\n"
+      "  ClientHeight = 1300\r\n  Caption = 'Bench'\r\n";
   for (int i = 0; i < 1000; ++i) {
     const char* cls = kinds[i % 8][0];
     std::string name = std::string(cls + 1) + std::to_string(i);

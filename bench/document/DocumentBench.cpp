@@ -20,8 +20,8 @@ ScriptFormDocument& bigDocument() {
     TControl& form = *d->DesignForm();
     for (int i = 0; i < kControls; ++i) {
       auto made = TButtonClass().create();
-      auto& button = static_cast<TControl&>(form.InsertComponent(
-          std::unique_ptr<TComponent>(static_cast<TComponent*>(made.release()))));
+      auto& button = static_cast<TControl&>(
+          form.InsertComponent(std::unique_ptr<TComponent>(static_cast<TComponent*>(made.release()))));
       button.SetName("Button" + std::to_string(i + 1));
       button.SetParent(&form);
       button.SetBounds(8 + (i % 50) * 80, 8 + (i / 50) * 30, 75, 25);

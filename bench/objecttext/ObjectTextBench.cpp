@@ -26,8 +26,8 @@ ObjectNode generatedForm(std::size_t count) {
         {"Top", ValueNode::makeInteger(static_cast<std::int64_t>(i % 500))},
         {"Width", ValueNode::makeInteger(75)},
         {"Height", ValueNode::makeInteger(25)},
-        {"Hint", ValueNode::makeString("A hint that is long enough to need a line of its own, it's " + std::to_string(i) +
-                                       "\r\nsecond line")},
+        {"Hint", ValueNode::makeString("A hint that is long enough to need a line of its own, it's " +
+                                       std::to_string(i) + "\r\nsecond line")},
         {"Caption", ValueNode::makeString("Button " + std::to_string(i + 1))},
         {"Font.Charset", ValueNode::makeIdent("DEFAULT_CHARSET")},
         {"Font.Color", ValueNode::makeIdent("clWindowText")},

@@ -37,8 +37,7 @@ std::string checkBitmapFile(std::span<const std::uint8_t> file) {
   const std::uint32_t infoSize = readLE32(file, 14);
   if (!knownInfoHeaderSize(infoSize)) return "The bitmap file has an unknown kind of bitmap header.";
   if (fileSize != file.size()) return "The bitmap file is damaged: its size does not match its header.";
-  if (kFileHeaderSize + infoSize > file.size() || pixelOffset < kFileHeaderSize + infoSize ||
-      pixelOffset > file.size())
+  if (kFileHeaderSize + infoSize > file.size() || pixelOffset < kFileHeaderSize + infoSize || pixelOffset > file.size())
     return "The bitmap file is damaged: its headers do not fit the file.";
   return {};
 }

@@ -52,12 +52,17 @@ std::optional<EventBindingLine> parseLine(std::string_view line, std::string_vie
   eventType = trimBlanks(eventType);
 
   std::string_view eventName = trimBlanks(event->first);
-  if (component->first.empty()) reason = "empty component name";
-  else if (eventName.empty()) reason = "empty event name";
-  else if (handler.empty()) reason = "empty handler";
-  else if (eventType.empty()) reason = "empty event type";
-  else return EventBindingLine{std::string(component->first), std::string(eventName), std::string(handler),
-                               std::string(eventType)};
+  if (component->first.empty())
+    reason = "empty component name";
+  else if (eventName.empty())
+    reason = "empty event name";
+  else if (handler.empty())
+    reason = "empty handler";
+  else if (eventType.empty())
+    reason = "empty event type";
+  else
+    return EventBindingLine{std::string(component->first), std::string(eventName), std::string(handler),
+                            std::string(eventType)};
   return std::nullopt;
 }
 

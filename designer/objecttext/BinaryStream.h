@@ -21,9 +21,27 @@ ObjectNode readBinaryResource(std::string_view data, std::size_t& position);
 
 // The value type codes of the stream.
 enum class ValueType : std::uint8_t {
-  Null = 0, List = 1, Int8 = 2, Int16 = 3, Int32 = 4, Extended = 5, String = 6, Ident = 7,
-  False = 8, True = 9, Binary = 10, Set = 11, LString = 12, Nil = 13, Collection = 14,
-  Single = 15, Currency = 16, Date = 17, WString = 18, Int64 = 19, UTF8String = 20,
+  Null = 0,
+  List = 1,
+  Int8 = 2,
+  Int16 = 3,
+  Int32 = 4,
+  Extended = 5,
+  String = 6,
+  Ident = 7,
+  False = 8,
+  True = 9,
+  Binary = 10,
+  Set = 11,
+  LString = 12,
+  Nil = 13,
+  Collection = 14,
+  Single = 15,
+  Currency = 16,
+  Date = 17,
+  WString = 18,
+  Int64 = 19,
+  UTF8String = 20,
 };
 
 }  // namespace vn

@@ -71,7 +71,8 @@ class BinaryReader {
   std::uint64_t little(int bytes) {
     need(static_cast<std::size_t>(bytes));
     std::uint64_t v = 0;
-    for (int i = 0; i < bytes; ++i) v |= static_cast<std::uint64_t>(static_cast<std::uint8_t>(data_[pos_ + i])) << (8 * i);
+    for (int i = 0; i < bytes; ++i)
+      v |= static_cast<std::uint64_t>(static_cast<std::uint8_t>(data_[pos_ + i])) << (8 * i);
     pos_ += static_cast<std::size_t>(bytes);
     return v;
   }
@@ -88,14 +89,22 @@ class BinaryReader {
   ValueNode value(int depth, ValueType t) {
     if (depth > kMaxDepth) fail("nesting deeper than " + std::to_string(kMaxDepth) + " levels");
     switch (t) {
-      case ValueType::Null: return ValueNode::makeIdent("Null");
-      case ValueType::False: return ValueNode::makeIdent("False");
-      case ValueType::True: return ValueNode::makeIdent("True");
-      case ValueType::Nil: return ValueNode::makeIdent("nil");
-      case ValueType::Int8: return ValueNode::makeInteger(static_cast<std::int8_t>(little(1)));
-      case ValueType::Int16: return ValueNode::makeInteger(static_cast<std::int16_t>(little(2)));
-      case ValueType::Int32: return ValueNode::makeInteger(static_cast<std::int32_t>(little(4)));
-      case ValueType::Int64: return ValueNode::makeInteger(static_cast<std::int64_t>(little(8)));
+      case ValueType::Null:
+        return ValueNode::makeIdent("Null");
+      case ValueType::False:
+        return ValueNode::makeIdent("False");
+      case ValueType::True:
+        return ValueNode::makeIdent("True");
+      case ValueType::Nil:
+        return ValueNode::makeIdent("nil");
+      case ValueType::Int8:
+        return ValueNode::makeInteger(static_cast<std::int8_t>(little(1)));
+      case ValueType::Int16:
+        return ValueNode::makeInteger(static_cast<std::int16_t>(little(2)));
+      case ValueType::Int32:
+        return ValueNode::makeInteger(static_cast<std::int32_t>(little(4)));
+      case ValueType::Int64:
+        return ValueNode::makeInteger(static_cast<std::int64_t>(little(8)));
       case ValueType::Extended: {
         need(10);
         std::uint8_t buf[10];
@@ -110,7 +119,8 @@ class BinaryReader {
         return ValueNode::makeFloat(f, FloatKind::Single);
       }
       case ValueType::Currency:
-        return ValueNode::makeFloat(static_cast<double>(static_cast<std::int64_t>(little(8))) / 10000, FloatKind::Currency);
+        return ValueNode::makeFloat(static_cast<double>(static_cast<std::int64_t>(little(8))) / 10000,
+                                    FloatKind::Currency);
       case ValueType::Date: {
         std::uint64_t bits = little(8);
         double d;
@@ -122,7 +132,8 @@ class BinaryReader {
         if (name.empty()) fail("empty identifier");
         return ValueNode::makeIdent(std::move(name));
       }
-      case ValueType::String: return ValueNode::makeString(shortString());
+      case ValueType::String:
+        return ValueNode::makeString(shortString());
       case ValueType::LString:
       case ValueType::UTF8String: {
         std::string s = bytes(static_cast<std::size_t>(little(4)));

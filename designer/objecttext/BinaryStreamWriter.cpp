@@ -39,11 +39,13 @@ class BinaryWriter {
     for (int i = 0; i < bytes; ++i) byte(static_cast<std::uint8_t>(u >> (8 * i)));
   }
   void count(std::size_t n) {
-    if (n > std::numeric_limits<std::uint32_t>::max()) throw ObjectTextError(0, "value too large for the binary stream");
+    if (n > std::numeric_limits<std::uint32_t>::max())
+      throw ObjectTextError(0, "value too large for the binary stream");
     little(n, 4);
   }
   void shortString(std::string_view s) {
-    if (s.size() > 255) throw ObjectTextError(0, "name longer than 255 characters: " + std::string(s.substr(0, 32)) + "...");
+    if (s.size() > 255)
+      throw ObjectTextError(0, "name longer than 255 characters: " + std::string(s.substr(0, 32)) + "...");
     byte(static_cast<std::uint8_t>(s.size()));
     out_.append(s);
   }
@@ -105,8 +107,12 @@ class BinaryWriter {
 
   void value(const ValueNode& v) {
     switch (v.type) {
-      case ValueNode::Type::Integer: integer(v.integer); break;
-      case ValueNode::Type::Float: floating(v); break;
+      case ValueNode::Type::Integer:
+        integer(v.integer);
+        break;
+      case ValueNode::Type::Float:
+        floating(v);
+        break;
       case ValueNode::Type::Ident:
         if (sameText(v.text, "False")) {
           type(ValueType::False);

@@ -20,7 +20,8 @@ const T& held(const StoredProperty& sp) {
 ValueNode valueOf(const StoredProperty& sp) {
   const PropInfo& prop = *sp.prop;
   switch (prop.kind) {
-    case PropertyKind::Integer: return ValueNode::makeInteger(held<std::int64_t>(sp));
+    case PropertyKind::Integer:
+      return ValueNode::makeInteger(held<std::int64_t>(sp));
     case PropertyKind::Enumeration: {
       std::int64_t ordinal = held<std::int64_t>(sp);
       const std::string& name = prop.enumType->nameOf(static_cast<int>(ordinal));
@@ -35,13 +36,20 @@ ValueNode valueOf(const StoredProperty& sp) {
         if (set.contains(static_cast<int>(i))) names.push_back(prop.enumType->valueNames()[i]);
       return ValueNode::makeSet(std::move(names));
     }
-    case PropertyKind::Boolean: return ValueNode::makeIdent(held<bool>(sp) ? "True" : "False");
-    case PropertyKind::Char: return ValueNode::makeString(std::string(1, static_cast<char>(held<std::int64_t>(sp))));
-    case PropertyKind::Float: return ValueNode::makeFloat(held<double>(sp));
-    case PropertyKind::Single: return ValueNode::makeFloat(held<double>(sp), FloatKind::Single);
-    case PropertyKind::Currency: return ValueNode::makeFloat(held<double>(sp), FloatKind::Currency);
-    case PropertyKind::DateTime: return ValueNode::makeFloat(held<double>(sp), FloatKind::Date);
-    case PropertyKind::String: return ValueNode::makeString(held<std::string>(sp));
+    case PropertyKind::Boolean:
+      return ValueNode::makeIdent(held<bool>(sp) ? "True" : "False");
+    case PropertyKind::Char:
+      return ValueNode::makeString(std::string(1, static_cast<char>(held<std::int64_t>(sp))));
+    case PropertyKind::Float:
+      return ValueNode::makeFloat(held<double>(sp));
+    case PropertyKind::Single:
+      return ValueNode::makeFloat(held<double>(sp), FloatKind::Single);
+    case PropertyKind::Currency:
+      return ValueNode::makeFloat(held<double>(sp), FloatKind::Currency);
+    case PropertyKind::DateTime:
+      return ValueNode::makeFloat(held<double>(sp), FloatKind::Date);
+    case PropertyKind::String:
+      return ValueNode::makeString(held<std::string>(sp));
     case PropertyKind::Color:
     case PropertyKind::Cursor:
     case PropertyKind::Charset: {
@@ -55,15 +63,18 @@ ValueNode valueOf(const StoredProperty& sp) {
       for (const std::string& line : held<StringList>(sp)) items.push_back(ValueNode::makeString(line));
       return ValueNode::makeList(std::move(items));
     }
-    case PropertyKind::Picture: return ValueNode::makeBinary(held<Bytes>(sp));
-    case PropertyKind::Component: return ValueNode::makeIdent(held<std::string>(sp));
+    case PropertyKind::Picture:
+      return ValueNode::makeBinary(held<Bytes>(sp));
+    case PropertyKind::Component:
+      return ValueNode::makeIdent(held<std::string>(sp));
     case PropertyKind::Collection: {
       std::vector<CollectionItem> items;
       for (const auto& item : sp.holder->items(prop)) items.push_back(CollectionItem{std::nullopt, storedNodes(*item)});
       return ValueNode::makeCollection(std::move(items));
     }
     case PropertyKind::Object:
-    case PropertyKind::Event: break;
+    case PropertyKind::Event:
+      break;
   }
   throw ObjectTextError(0, "property " + sp.path + " cannot be written");
 }

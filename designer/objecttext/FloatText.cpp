@@ -64,7 +64,8 @@ std::string fixedFloatText(double value) {
   int significant = std::min(kPrecision, kDecimals + 1 + d.exponent);
   if (significant <= 0) {
     bool roundsUp = significant == 0 && d.digits[0] >= '5';
-    return std::string(roundsUp && d.negative ? "-" : "") + (roundsUp ? "0.000000000000000001" : "0.000000000000000000");
+    return std::string(roundsUp && d.negative ? "-" : "") +
+           (roundsUp ? "0.000000000000000001" : "0.000000000000000000");
   }
   if (significant < kPrecision) d = toDecimal(value, significant);
   std::string out = d.negative ? "-" : "";

@@ -14,7 +14,9 @@ class ObjectTextError : public std::runtime_error {
  public:
   ObjectTextError(int line, std::string message, std::size_t offset = 0)
       : std::runtime_error(line > 0 ? "line " + std::to_string(line) + ": " + message : message),
-        line_(line), message_(std::move(message)), offset_(offset) {}
+        line_(line),
+        message_(std::move(message)),
+        offset_(offset) {}
 
   int line() const { return line_; }
   const std::string& message() const { return message_; }

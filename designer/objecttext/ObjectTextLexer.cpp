@@ -179,7 +179,8 @@ void ObjectTextLexer::lexString() {
       while (pos_ < text_.size() && isDigit(text_[pos_])) {
         code = code * 10 + static_cast<std::uint32_t>(text_[pos_] - '0');
         ++pos_;
-        if (code > 0xFFFF) fail("character code #" + std::string(text_.substr(digitsStart, pos_ - digitsStart)) + " out of range");
+        if (code > 0xFFFF)
+          fail("character code #" + std::string(text_.substr(digitsStart, pos_ - digitsStart)) + " out of range");
       }
       if (pos_ == digitsStart) fail("expected digits after '#'");
       appendCode(code);
@@ -224,14 +225,17 @@ std::vector<std::uint8_t> ObjectTextLexer::readBinary() {
 
 std::string ObjectTextLexer::describe() const {
   switch (kind_) {
-    case Kind::End: return "end of input";
-    case Kind::String: return "string";
+    case Kind::End:
+      return "end of input";
+    case Kind::String:
+      return "string";
     case Kind::Symbol: {
       unsigned char c = static_cast<unsigned char>(text_[start_]);
       if (c > 32 && c < 127) return std::string("'") + static_cast<char>(c) + "'";
       return "#" + std::to_string(c);
     }
-    default: return "'" + std::string(tokenText()) + "'";
+    default:
+      return "'" + std::string(tokenText()) + "'";
   }
 }
 

@@ -121,10 +121,18 @@ void ObjectTextReader::readValue(ValueNode& value, int depth) {
       value.floatKind = FloatKind::Extended;
       value.number = lexer_.number();
       switch (lexer_.floatSuffix()) {
-        case 's': value.floatKind = FloatKind::Single; value.number = static_cast<float>(value.number); break;
-        case 'c': value.floatKind = FloatKind::Currency; break;
-        case 'd': value.floatKind = FloatKind::Date; break;
-        default: break;
+        case 's':
+          value.floatKind = FloatKind::Single;
+          value.number = static_cast<float>(value.number);
+          break;
+        case 'c':
+          value.floatKind = FloatKind::Currency;
+          break;
+        case 'd':
+          value.floatKind = FloatKind::Date;
+          break;
+        default:
+          break;
       }
       lexer_.next();
       return;
@@ -136,21 +144,27 @@ void ObjectTextReader::readValue(ValueNode& value, int depth) {
       value.text = readDottedName(std::move(first));
       return;
     }
-    case Kind::String: return readString(value);
+    case Kind::String:
+      return readString(value);
     case Kind::Symbol:
       switch (lexer_.symbol()) {
-        case '[': return readSet(value);
-        case '(': return readList(value, depth);
-        case '<': return readCollection(value, depth);
+        case '[':
+          return readSet(value);
+        case '(':
+          return readList(value, depth);
+        case '<':
+          return readCollection(value, depth);
         case '{':
           value.type = ValueNode::Type::Binary;
           value.bytes = lexer_.readBinary();
           lexer_.next();
           return;
-        default: break;
+        default:
+          break;
       }
       break;
-    case Kind::End: break;
+    case Kind::End:
+      break;
   }
   expected("value");
 }

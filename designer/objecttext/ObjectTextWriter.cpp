@@ -18,9 +18,15 @@ class Writer {
   void object(const ObjectNode& node, int level) {
     indent(level);
     switch (node.flavor) {
-      case ObjectFlavor::Object: out_ += "object "; break;
-      case ObjectFlavor::Inherited: out_ += "inherited "; break;
-      case ObjectFlavor::Inline: out_ += "inline "; break;
+      case ObjectFlavor::Object:
+        out_ += "object ";
+        break;
+      case ObjectFlavor::Inherited:
+        out_ += "inherited ";
+        break;
+      case ObjectFlavor::Inline:
+        out_ += "inline ";
+        break;
     }
     if (!node.name.empty()) {
       checkName(node.name, true);
@@ -86,14 +92,22 @@ class Writer {
   // `level` is the nesting level of the line the value starts on.
   void value(const ValueNode& v, int level) {
     switch (v.type) {
-      case ValueNode::Type::Integer: number(v.integer); break;
-      case ValueNode::Type::Float: floatValue(v); break;
+      case ValueNode::Type::Integer:
+        number(v.integer);
+        break;
+      case ValueNode::Type::Float:
+        floatValue(v);
+        break;
       case ValueNode::Type::Ident:
         checkName(v.text, true);
         out_ += v.text;
         break;
-      case ValueNode::Type::String: stringValue(v.text, level); break;
-      case ValueNode::Type::WideString: stringValue(v.wide, level); break;
+      case ValueNode::Type::String:
+        stringValue(v.text, level);
+        break;
+      case ValueNode::Type::WideString:
+        stringValue(v.wide, level);
+        break;
       case ValueNode::Type::Set:
         out_ += '[';
         for (std::size_t i = 0; i < v.names.size(); ++i) {
@@ -111,17 +125,29 @@ class Writer {
         }
         out_ += ')';
         break;
-      case ValueNode::Type::Collection: collection(v, level); break;
-      case ValueNode::Type::Binary: binary(v.bytes, level); break;
+      case ValueNode::Type::Collection:
+        collection(v, level);
+        break;
+      case ValueNode::Type::Binary:
+        binary(v.bytes, level);
+        break;
     }
   }
 
   void floatValue(const ValueNode& v) {
     switch (v.floatKind) {
-      case FloatKind::Extended: out_ += fixedFloatText(v.number); break;
-      case FloatKind::Single: out_ += generalFloatText(static_cast<float>(v.number)) + "s"; break;
-      case FloatKind::Currency: out_ += generalFloatText(v.number) + "c"; break;
-      case FloatKind::Date: out_ += generalFloatText(v.number) + "d"; break;
+      case FloatKind::Extended:
+        out_ += fixedFloatText(v.number);
+        break;
+      case FloatKind::Single:
+        out_ += generalFloatText(static_cast<float>(v.number)) + "s";
+        break;
+      case FloatKind::Currency:
+        out_ += generalFloatText(v.number) + "c";
+        break;
+      case FloatKind::Date:
+        out_ += generalFloatText(v.number) + "d";
+        break;
     }
   }
 

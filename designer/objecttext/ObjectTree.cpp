@@ -70,15 +70,23 @@ ValueNode ValueNode::makeBinary(std::vector<std::uint8_t> bytes) {
 bool ValueNode::operator==(const ValueNode& o) const {
   if (type != o.type) return false;
   switch (type) {
-    case Type::Integer: return integer == o.integer;
-    case Type::Float: return floatKind == o.floatKind && number == o.number;
+    case Type::Integer:
+      return integer == o.integer;
+    case Type::Float:
+      return floatKind == o.floatKind && number == o.number;
     case Type::Ident:
-    case Type::String: return text == o.text;
-    case Type::WideString: return wide == o.wide;
-    case Type::Set: return names == o.names;
-    case Type::List: return items == o.items;
-    case Type::Collection: return collection == o.collection;
-    case Type::Binary: return bytes == o.bytes;
+    case Type::String:
+      return text == o.text;
+    case Type::WideString:
+      return wide == o.wide;
+    case Type::Set:
+      return names == o.names;
+    case Type::List:
+      return items == o.items;
+    case Type::Collection:
+      return collection == o.collection;
+    case Type::Binary:
+      return bytes == o.bytes;
   }
   return false;
 }

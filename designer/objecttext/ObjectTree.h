@@ -19,15 +19,15 @@ struct ValueNode {
   enum class Type { Integer, Float, Ident, String, WideString, Set, List, Collection, Binary };
 
   Type type = Type::Integer;
-  std::int64_t integer = 0;            // Integer
-  double number = 0;                   // Float
+  std::int64_t integer = 0;  // Integer
+  double number = 0;         // Float
   FloatKind floatKind = FloatKind::Extended;
-  std::string text;                    // Ident (True, False, nil, Null, names, dotted names); String bytes
-  std::u16string wide;                 // WideString
-  std::vector<std::string> names;      // Set
-  std::vector<ValueNode> items;        // List
+  std::string text;                // Ident (True, False, nil, Null, names, dotted names); String bytes
+  std::u16string wide;             // WideString
+  std::vector<std::string> names;  // Set
+  std::vector<ValueNode> items;    // List
   std::vector<CollectionItem> collection;
-  std::vector<std::uint8_t> bytes;     // Binary
+  std::vector<std::uint8_t> bytes;  // Binary
 
   static ValueNode makeInteger(std::int64_t v);
   static ValueNode makeFloat(double v, FloatKind kind = FloatKind::Extended);

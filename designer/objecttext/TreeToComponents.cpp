@@ -19,40 +19,62 @@ using Type = ValueNode::Type;
 
 std::string describe(const ValueNode& v) {
   switch (v.type) {
-    case Type::Integer: return "integer";
-    case Type::Float: return "number";
-    case Type::Ident: return "identifier '" + v.text + "'";
+    case Type::Integer:
+      return "integer";
+    case Type::Float:
+      return "number";
+    case Type::Ident:
+      return "identifier '" + v.text + "'";
     case Type::String:
-    case Type::WideString: return "string";
-    case Type::Set: return "set";
-    case Type::List: return "list";
-    case Type::Collection: return "collection";
-    case Type::Binary: return "binary data";
+    case Type::WideString:
+      return "string";
+    case Type::Set:
+      return "set";
+    case Type::List:
+      return "list";
+    case Type::Collection:
+      return "collection";
+    case Type::Binary:
+      return "binary data";
   }
   return "value";
 }
 
 const char* expectedFor(PropertyKind kind) {
   switch (kind) {
-    case PropertyKind::Integer: return "integer";
-    case PropertyKind::Enumeration: return "identifier";
-    case PropertyKind::Set: return "set";
-    case PropertyKind::Boolean: return "True or False";
-    case PropertyKind::Char: return "character";
+    case PropertyKind::Integer:
+      return "integer";
+    case PropertyKind::Enumeration:
+      return "identifier";
+    case PropertyKind::Set:
+      return "set";
+    case PropertyKind::Boolean:
+      return "True or False";
+    case PropertyKind::Char:
+      return "character";
     case PropertyKind::Float:
     case PropertyKind::Single:
     case PropertyKind::Currency:
-    case PropertyKind::DateTime: return "number";
-    case PropertyKind::String: return "string";
+    case PropertyKind::DateTime:
+      return "number";
+    case PropertyKind::String:
+      return "string";
     case PropertyKind::Color:
     case PropertyKind::Cursor:
-    case PropertyKind::Charset: return "integer or identifier";
-    case PropertyKind::Object: return "its sub-properties";
-    case PropertyKind::Strings: return "list of strings";
-    case PropertyKind::Picture: return "binary data";
-    case PropertyKind::Collection: return "collection";
-    case PropertyKind::Component: return "component name or nil";
-    case PropertyKind::Event: return "method name";
+    case PropertyKind::Charset:
+      return "integer or identifier";
+    case PropertyKind::Object:
+      return "its sub-properties";
+    case PropertyKind::Strings:
+      return "list of strings";
+    case PropertyKind::Picture:
+      return "binary data";
+    case PropertyKind::Collection:
+      return "collection";
+    case PropertyKind::Component:
+      return "component name or nil";
+    case PropertyKind::Event:
+      return "method name";
   }
   return "value";
 }
@@ -91,8 +113,7 @@ class TreeReader {
     std::unique_ptr<TComponent> owned(created);
     owned->setLoading(true);
     guarded(node.line, [&] { owned->SetName(node.name); });
-    if (root_.FindComponent(node.name))
-      throw ObjectTextError(node.line, "duplicate component name " + node.name);
+    if (root_.FindComponent(node.name)) throw ObjectTextError(node.line, "duplicate component name " + node.name);
     TComponent& c = root_.InsertComponent(std::move(owned));
     loaded_.push_back(&c);
     auto* control = dynamic_cast<TControl*>(&c);
@@ -272,7 +293,8 @@ class TreeReader {
         throw ObjectTextError(p.line, "method " + v.text + " not found for event " + p.path);
       case PropertyKind::Object:
       case PropertyKind::Strings:
-      case PropertyKind::Picture: wrongKind(p, prop.kind);
+      case PropertyKind::Picture:
+        wrongKind(p, prop.kind);
     }
   }
 

@@ -57,10 +57,14 @@ std::string desktopExecCommand(const std::filesystem::path& executable) {
   // Inside quotes '"', '`', '$' and '\\' take a backslash, and the key's string
   // syntax then doubles every backslash once more.
   for (char c : executable.string()) {
-    if (c == '\\') quoted += "\\\\\\\\";
-    else if (c == '"' || c == '`' || c == '$') quoted += std::string("\\\\") + c;
-    else if (c == '%') quoted += "%%";
-    else quoted += c;
+    if (c == '\\')
+      quoted += "\\\\\\\\";
+    else if (c == '"' || c == '`' || c == '$')
+      quoted += std::string("\\\\") + c;
+    else if (c == '%')
+      quoted += "%%";
+    else
+      quoted += c;
   }
   return quoted + "\" %f";
 }
@@ -71,8 +75,12 @@ bool installDesktopFileType(const std::filesystem::path& dataHome, const std::fi
                       "Type=Application\n"
                       "Name=Varnel Form Designer\n"
                       "Comment=Lays out the dialogs of Varnel scripts\n"
-                      "Exec=" + desktopExecCommand(executable) + "\n"
-                      "MimeType=" + mimeType + ";\n"
+                      "Exec=" +
+                      desktopExecCommand(executable) +
+                      "\n"
+                      "MimeType=" +
+                      mimeType +
+                      ";\n"
                       "Terminal=false\n"
                       "Categories=Development;\n";
   bool ok = writeFile(dataHome / "mime" / "packages" / "varnel-vnf.xml", mimePackage);

@@ -44,8 +44,7 @@ void QtUserDialogs::beep(Beep) { QApplication::beep(); }
 
 UserDialogs::Answer QtUserDialogs::confirm(const std::string& text) {
   auto button = QMessageBox::question(parent_, QApplication::applicationName(), fromCp1252(text),
-                                      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                                      QMessageBox::Yes);
+                                      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
   if (button == QMessageBox::Yes) return Answer::Yes;
   if (button == QMessageBox::No) return Answer::No;
   return Answer::Cancel;

@@ -81,9 +81,12 @@ bool TfrmMain::QuerySaveChanges() {
   if (!document_.Modified()) return true;
   dialogs_.beep(UserDialogs::Beep::Question);
   switch (dialogs_.confirm("\xC4nderungen sichern?")) {
-    case UserDialogs::Answer::Yes: return SaveDocument(false);
-    case UserDialogs::Answer::No: return true;
-    case UserDialogs::Answer::Cancel: break;
+    case UserDialogs::Answer::Yes:
+      return SaveDocument(false);
+    case UserDialogs::Answer::No:
+      return true;
+    case UserDialogs::Answer::Cancel:
+      break;
   }
   return false;
 }
@@ -229,8 +232,10 @@ void TfrmMain::itmScriptTestClick() {
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
-  if (FormCloseQuery()) event->accept();
-  else event->ignore();
+  if (FormCloseQuery())
+    event->accept();
+  else
+    event->ignore();
 }
 
 void TfrmMain::changeEvent(QEvent* event) {

@@ -49,8 +49,7 @@ void TfrmMain::buildLayout() {
   pageControlProperties_->setFixedWidth(221);
   // The property inspector and the events tree are built by their own parts of
   // the designer; the pages stay in place for them.
-  pageControlProperties_->addTab(reservedPage("Properties"),
-                                 fromCp1252("Eigenschaften"));
+  pageControlProperties_->addTab(reservedPage("Properties"), fromCp1252("Eigenschaften"));
   pageControlProperties_->addTab(reservedPage("vstEvents"), fromCp1252("Ereignisse"));
   below->addWidget(pageControlProperties_);
 
@@ -78,7 +77,7 @@ void TfrmMain::buildLayout() {
 void TfrmMain::buildMenus() {
   struct Item {
     const char* menu;
-    const char* name;   // objectName of the action; nullptr for a separator
+    const char* name;  // objectName of the action; nullptr for a separator
     const char* text;
     QKeySequence key;
     void (TfrmMain::*handler)();

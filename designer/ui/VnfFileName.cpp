@@ -18,9 +18,7 @@ std::string::size_type extensionStart(const std::string& path) {
 
 }  // namespace
 
-std::string withVnfExtension(const std::string& path) {
-  return path.substr(0, extensionStart(path)) + ".vnf";
-}
+std::string withVnfExtension(const std::string& path) { return path.substr(0, extensionStart(path)) + ".vnf"; }
 
 bool isVnfFileArgument(const std::string& argument) {
   auto dot = extensionStart(argument);

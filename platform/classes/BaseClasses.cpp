@@ -21,16 +21,21 @@ const ClassInfo& TPersistentClass() {
 }
 
 const ClassInfo& TComponentClass() {
-  static const ClassInfo cls(
-      "TComponent", &TPersistentClass(),
-      {
-          // The name is written in the object's header, never as a property line.
-          {.name = "Name", .kind = PropertyKind::String, .typeName = "TComponentName",
-           .initial = std::string(), .stored = never},
-          {.name = "Tag", .kind = PropertyKind::Integer, .typeName = "Integer",
-           .initial = std::int64_t{0}, .defaultValue = std::int64_t{0}},
-      },
-      {.isComponent = true}, nullptr);
+  static const ClassInfo cls("TComponent", &TPersistentClass(),
+                             {
+                                 // The name is written in the object's header, never as a property line.
+                                 {.name = "Name",
+                                  .kind = PropertyKind::String,
+                                  .typeName = "TComponentName",
+                                  .initial = std::string(),
+                                  .stored = never},
+                                 {.name = "Tag",
+                                  .kind = PropertyKind::Integer,
+                                  .typeName = "Integer",
+                                  .initial = std::int64_t{0},
+                                  .defaultValue = std::int64_t{0}},
+                             },
+                             {.isComponent = true}, nullptr);
   return cls;
 }
 
@@ -42,15 +47,26 @@ const ClassInfo& TControlClass() {
           {.name = "Top", .kind = PropertyKind::Integer, .typeName = "Integer", .initial = std::int64_t{0}},
           {.name = "Width", .kind = PropertyKind::Integer, .typeName = "Integer", .initial = std::int64_t{0}},
           {.name = "Height", .kind = PropertyKind::Integer, .typeName = "Integer", .initial = std::int64_t{0}},
-          {.name = "Cursor", .kind = PropertyKind::Cursor, .typeName = "TCursor",
-           .identMap = &cursorIdents(), .ordinalBytes = 2, .initial = std::int64_t{0},
+          {.name = "Cursor",
+           .kind = PropertyKind::Cursor,
+           .typeName = "TCursor",
+           .identMap = &cursorIdents(),
+           .ordinalBytes = 2,
+           .initial = std::int64_t{0},
            .defaultValue = std::int64_t{0}},
           {.name = "Hint", .kind = PropertyKind::String, .typeName = "string", .initial = std::string()},
-          {.name = "HelpType", .kind = PropertyKind::Enumeration, .typeName = "THelpType",
-           .enumType = &THelpTypeEnum(), .initial = std::int64_t{1}, .defaultValue = std::int64_t{1}},
+          {.name = "HelpType",
+           .kind = PropertyKind::Enumeration,
+           .typeName = "THelpType",
+           .enumType = &THelpTypeEnum(),
+           .initial = std::int64_t{1},
+           .defaultValue = std::int64_t{1}},
           {.name = "HelpKeyword", .kind = PropertyKind::String, .typeName = "string", .initial = std::string()},
-          {.name = "HelpContext", .kind = PropertyKind::Integer, .typeName = "THelpContext",
-           .initial = std::int64_t{0}, .defaultValue = std::int64_t{0}},
+          {.name = "HelpContext",
+           .kind = PropertyKind::Integer,
+           .typeName = "THelpContext",
+           .initial = std::int64_t{0},
+           .defaultValue = std::int64_t{0}},
       },
       {.isComponent = true, .isControl = true}, nullptr);
   return cls;

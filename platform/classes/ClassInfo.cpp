@@ -6,8 +6,8 @@
 
 namespace vn {
 
-ClassInfo::ClassInfo(std::string name, const ClassInfo* parent, std::vector<PropInfo> ownProperties,
-                     ClassTraits traits, ClassFactory factory)
+ClassInfo::ClassInfo(std::string name, const ClassInfo* parent, std::vector<PropInfo> ownProperties, ClassTraits traits,
+                     ClassFactory factory)
     : name_(std::move(name)), parent_(parent), traits_(traits), factory_(factory) {
   if (parent_) properties_ = parent_->properties_;
   for (auto& prop : ownProperties) {

@@ -26,8 +26,8 @@ using ClassFactory = std::unique_ptr<TPersistent> (*)(const ClassInfo&);
 // keeps its ancestor's position and takes the new declaration's details.
 class ClassInfo {
  public:
-  ClassInfo(std::string name, const ClassInfo* parent, std::vector<PropInfo> ownProperties,
-            ClassTraits traits, ClassFactory factory);
+  ClassInfo(std::string name, const ClassInfo* parent, std::vector<PropInfo> ownProperties, ClassTraits traits,
+            ClassFactory factory);
   ClassInfo(const ClassInfo&) = delete;
   ClassInfo& operator=(const ClassInfo&) = delete;
 
@@ -38,7 +38,7 @@ class ClassInfo {
 
   // Case-insensitive, as the language compares identifiers.
   const PropInfo* findProperty(std::string_view name) const;
-  bool inheritsFrom(const ClassInfo& ancestor) const;   // true for the class itself
+  bool inheritsFrom(const ClassInfo& ancestor) const;  // true for the class itself
   bool inheritsFrom(std::string_view ancestorName) const;
   bool isAbstract() const { return factory_ == nullptr; }
 

@@ -32,9 +32,9 @@ struct PropInfo {
   PropertyValue initial;       // the value after construction
   PropertyValue defaultValue;  // the declared default; monostate when there is none
   StoredRule stored = nullptr;
-  bool published = true;       // false for values a class streams besides its published ones
-  bool streamedLast = false;   // written after every other property (a form's PixelsPerInch)
-  std::size_t index = 0;       // position in the class's flattened table, set by ClassInfo
+  bool published = true;      // false for values a class streams besides its published ones
+  bool streamedLast = false;  // written after every other property (a form's PixelsPerInch)
+  std::size_t index = 0;      // position in the class's flattened table, set by ClassInfo
 
   // The path a writer uses: "Lines.Strings", "Picture.Data", or the name itself.
   std::string streamPath() const;

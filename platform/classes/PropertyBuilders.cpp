@@ -67,7 +67,8 @@ PropBuilder charProp(std::string name, std::string typeName) {
 }
 
 PropBuilder enumProp(std::string name, const EnumType& type) {
-  return std::move(PropBuilder(std::move(name), PropertyKind::Enumeration, type.name()).enumType(type).bytes(1, false).init(0));
+  return std::move(
+      PropBuilder(std::move(name), PropertyKind::Enumeration, type.name()).enumType(type).bytes(1, false).init(0));
 }
 
 PropBuilder enumProp(std::string name, const EnumType& type, int defaultOrdinal) {
@@ -75,9 +76,8 @@ PropBuilder enumProp(std::string name, const EnumType& type, int defaultOrdinal)
 }
 
 PropBuilder setProp(std::string name, std::string setTypeName, const EnumType& elementType) {
-  return std::move(PropBuilder(std::move(name), PropertyKind::Set, std::move(setTypeName))
-                       .enumType(elementType)
-                       .init(SetValue{}));
+  return std::move(
+      PropBuilder(std::move(name), PropertyKind::Set, std::move(setTypeName)).enumType(elementType).init(SetValue{}));
 }
 
 PropBuilder setProp(std::string name, std::string setTypeName, const EnumType& elementType,

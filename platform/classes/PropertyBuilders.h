@@ -44,11 +44,16 @@ class PropBuilder {
  private:
   template <typename T>
   static PropertyValue normalize(T value) {
-    if constexpr (std::same_as<T, bool>) return value;
-    else if constexpr (std::integral<T>) return static_cast<std::int64_t>(value);
-    else if constexpr (std::floating_point<T>) return static_cast<double>(value);
-    else if constexpr (std::convertible_to<T, std::string> && !std::same_as<T, PropertyValue>) return std::string(value);
-    else return PropertyValue(std::move(value));
+    if constexpr (std::same_as<T, bool>)
+      return value;
+    else if constexpr (std::integral<T>)
+      return static_cast<std::int64_t>(value);
+    else if constexpr (std::floating_point<T>)
+      return static_cast<double>(value);
+    else if constexpr (std::convertible_to<T, std::string> && !std::same_as<T, PropertyValue>)
+      return std::string(value);
+    else
+      return PropertyValue(std::move(value));
   }
 
   PropInfo info_;

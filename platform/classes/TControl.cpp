@@ -47,8 +47,7 @@ TControl::~TControl() {
 void TControl::SetParent(TControl* parent) {
   if (parent == parent_) return;
   if (parent) {
-    if (!parent->acceptsControls())
-      throw PropertyError("Control " + parent->Name() + " cannot hold other controls");
+    if (!parent->acceptsControls()) throw PropertyError("Control " + parent->Name() + " cannot hold other controls");
     for (TControl* p = parent; p; p = p->parent_)
       if (p == this) throw PropertyError("A control cannot be placed into itself");
   }

@@ -21,7 +21,7 @@ class TControl : public TComponent {
   void SetParent(TControl* parent);
 
   const std::vector<TControl*>& Controls() const { return controls_; }  // in placing order
-  std::vector<TControl*> Children() const;  // window-less first, then windowed
+  std::vector<TControl*> Children() const;                              // window-less first, then windowed
 
   bool isWindowed() const { return classInfo().traits().isWindowed; }
   bool acceptsControls() const { return classInfo().traits().acceptsControls; }

@@ -33,7 +33,7 @@ class TPersistent {
   // Stores the value and reports the change. Classes with setter rules override it.
   virtual void setValue(const PropInfo& prop, PropertyValue value);
 
-  TPersistent* object(const PropInfo& prop) const;  // kind Object
+  TPersistent* object(const PropInfo& prop) const;                         // kind Object
   std::vector<std::unique_ptr<TPersistent>>& items(const PropInfo& prop);  // kind Collection
   const std::vector<std::unique_ptr<TPersistent>>& items(const PropInfo& prop) const;
   TPersistent& addItem(const PropInfo& prop);  // a new collection item, reported as a change

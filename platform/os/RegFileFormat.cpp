@@ -220,8 +220,10 @@ std::optional<RegistryKey> parseRegistryFile(RootKey root, std::string_view text
     auto value = readValue(line.substr(1));
     if (!value) return std::nullopt;
     auto [slot, fresh] = currentIndex->try_emplace(foldName(name), current->values.size());
-    if (fresh) current->values.emplace_back(std::move(name), std::move(*value));
-    else current->values[slot->second].second = std::move(*value);
+    if (fresh)
+      current->values.emplace_back(std::move(name), std::move(*value));
+    else
+      current->values[slot->second].second = std::move(*value);
   }
   return tree;
 }

@@ -25,7 +25,7 @@
 namespace vn {
 
 class Registry {
-public:
+ public:
   explicit Registry(std::filesystem::path directory);
   static Registry forCurrentUser();
   static std::filesystem::path currentUserDirectory();
@@ -48,7 +48,7 @@ public:
   // Writes into an existing key only; false when the key is missing.
   bool writeValue(RootKey root, std::string_view path, std::string_view name, const RegValue& value);
 
-private:
+ private:
   std::filesystem::path directory_;
 };
 

@@ -23,7 +23,7 @@ struct FileContents {
 };
 
 class Descriptor {
-public:
+ public:
   explicit Descriptor(int fd) : fd_(fd) {}
   Descriptor(const Descriptor&) = delete;
   Descriptor& operator=(const Descriptor&) = delete;
@@ -37,7 +37,7 @@ public:
     return ::close(fd) == 0;
   }
 
-private:
+ private:
   int fd_;
 };
 
@@ -74,7 +74,7 @@ bool keepCorruptCopy(const std::filesystem::path& path, std::string_view bytes) 
 }
 
 class ExclusiveLock {
-public:
+ public:
   explicit ExclusiveLock(const std::filesystem::path& lockPath)
       : fd_(::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
     if (fd_.get() < 0) return;
@@ -85,7 +85,7 @@ public:
   }
   bool held() const { return held_; }
 
-private:
+ private:
   Descriptor fd_;  // closing it releases the lock
   bool held_ = false;
 };
@@ -110,9 +110,8 @@ bool RegistryFile::update(const std::function<bool(RegistryKey&)>& change) {
 
   FileContents contents = readWhole(path_);
   if (contents.state == FileState::Unreadable) return false;
-  std::optional<RegistryKey> parsed = contents.state == FileState::Missing
-                                          ? std::optional<RegistryKey>(RegistryKey{})
-                                          : parseRegistryFile(root_, contents.bytes);
+  std::optional<RegistryKey> parsed = contents.state == FileState::Missing ? std::optional<RegistryKey>(RegistryKey{})
+                                                                           : parseRegistryFile(root_, contents.bytes);
   RegistryKey tree = parsed.value_or(RegistryKey{});
   if (!change(tree)) return false;
 

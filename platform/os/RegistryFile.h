@@ -21,7 +21,7 @@ namespace vn {
 // that exists) before the new file replaces it. A file that exists but cannot
 // be read at all is never replaced: changes to it fail.
 class RegistryFile {
-public:
+ public:
   RegistryFile(std::filesystem::path directory, RootKey root);
 
   const std::filesystem::path& path() const { return path_; }
@@ -33,7 +33,7 @@ public:
   // and, where needed, the new file is safely in place.
   bool update(const std::function<bool(RegistryKey&)>& change);
 
-private:
+ private:
   std::filesystem::path directory_;
   RootKey root_;
   std::filesystem::path path_;

@@ -5,10 +5,10 @@ namespace vn {
 
 const std::vector<const ClassInfo*>& paletteClasses() {
   static const std::vector<const ClassInfo*> classes = {
-      &TLabelClass(),       &TEditClass(),       &TMultiEditClass(),   &TMemoClass(),         &TButtonClass(),
-      &TCheckBoxClass(),    &TRadioButtonClass(), &TListBoxClass(),     &TComboBoxClass(),     &TGroupBoxClass(),
-      &TRadioGroupClass(),  &TPanelClass(),      &TMaskEditClass(),    &TStringGridClass(),   &TImageClass(),
-      &TCheckListBoxClass(), &TTrackBarClass(),  &TProgressBarClass(), &TTimerClass(),
+      &TLabelClass(),        &TEditClass(),        &TMultiEditClass(),   &TMemoClass(),       &TButtonClass(),
+      &TCheckBoxClass(),     &TRadioButtonClass(), &TListBoxClass(),     &TComboBoxClass(),   &TGroupBoxClass(),
+      &TRadioGroupClass(),   &TPanelClass(),       &TMaskEditClass(),    &TStringGridClass(), &TImageClass(),
+      &TCheckListBoxClass(), &TTrackBarClass(),    &TProgressBarClass(), &TTimerClass(),
   };
   return classes;
 }

@@ -14,40 +14,39 @@ constexpr ClassTraits kGraphic{.isComponent = true, .isControl = true};
 }  // namespace
 
 const ClassInfo& TLabelClass() {
-  static const ClassInfo cls(
-      "TLabel", &TControlClass(),
-      declare(
-          {
-              alignProp(),
-              alignmentProp(taLeftJustify),
-              anchorsProp(),
-              autoSizeProp(true),
-              bidiModeProp(),
-              captionProp(),
-              colorProp("Color").init(clBtnFace).stored(colorStored),
-              constraintsProp(),
-              dragCursorProp(),
-              dragKindProp(),
-              dragModeProp(),
-              enabledProp(),
-              componentProp("FocusControl", "TWinControl"),
-              fontProp(),
-              parentBiDiModeProp(),
-              parentColorProp(true),
-              parentFontProp(true),
-              parentShowHintProp(),
-              popupMenuProp(),
-              boolProp("ShowAccelChar").def(true),
-              showHintProp(),
-              boolProp("Transparent").def(false),
-              enumProp("Layout", TTextLayoutEnum(), tlTop),
-              visibleProp(),
-              boolProp("WordWrap").def(false),
-          },
-          events({"OnClick", "OnContextPopup", "OnDblClick", "OnDragDrop", "OnDragOver", "OnEndDock",
-                  "OnEndDrag", "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnMouseEnter", "OnMouseLeave",
-                  "OnStartDock", "OnStartDrag"})),
-      kGraphic, createSized<65, 17>);
+  static const ClassInfo cls("TLabel", &TControlClass(),
+                             declare(
+                                 {
+                                     alignProp(),
+                                     alignmentProp(taLeftJustify),
+                                     anchorsProp(),
+                                     autoSizeProp(true),
+                                     bidiModeProp(),
+                                     captionProp(),
+                                     colorProp("Color").init(clBtnFace).stored(colorStored),
+                                     constraintsProp(),
+                                     dragCursorProp(),
+                                     dragKindProp(),
+                                     dragModeProp(),
+                                     enabledProp(),
+                                     componentProp("FocusControl", "TWinControl"),
+                                     fontProp(),
+                                     parentBiDiModeProp(),
+                                     parentColorProp(true),
+                                     parentFontProp(true),
+                                     parentShowHintProp(),
+                                     popupMenuProp(),
+                                     boolProp("ShowAccelChar").def(true),
+                                     showHintProp(),
+                                     boolProp("Transparent").def(false),
+                                     enumProp("Layout", TTextLayoutEnum(), tlTop),
+                                     visibleProp(),
+                                     boolProp("WordWrap").def(false),
+                                 },
+                                 events({"OnClick", "OnContextPopup", "OnDblClick", "OnDragDrop", "OnDragOver",
+                                         "OnEndDock", "OnEndDrag", "OnMouseDown", "OnMouseMove", "OnMouseUp",
+                                         "OnMouseEnter", "OnMouseLeave", "OnStartDock", "OnStartDrag"})),
+                             kGraphic, createSized<65, 17>);
   return cls;
 }
 
@@ -75,9 +74,8 @@ const ClassInfo& TImageClass() {
               boolProp("Transparent").def(false),
               visibleProp(),
           },
-          events({"OnClick", "OnContextPopup", "OnDblClick", "OnDragDrop", "OnDragOver", "OnEndDock",
-                  "OnEndDrag", "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnProgress", "OnStartDock",
-                  "OnStartDrag"})),
+          events({"OnClick", "OnContextPopup", "OnDblClick", "OnDragDrop", "OnDragOver", "OnEndDock", "OnEndDrag",
+                  "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnProgress", "OnStartDock", "OnStartDrag"})),
       kGraphic, createSized<105, 105>);
   return cls;
 }

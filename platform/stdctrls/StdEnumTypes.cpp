@@ -13,7 +13,8 @@ const EnumType& TAnchorKindEnum() {
 }
 
 const EnumType& TBiDiModeEnum() {
-  static const EnumType type("TBiDiMode", {"bdLeftToRight", "bdRightToLeft", "bdRightToLeftNoAlign", "bdRightToLeftReadingOnly"});
+  static const EnumType type("TBiDiMode",
+                             {"bdLeftToRight", "bdRightToLeft", "bdRightToLeftNoAlign", "bdRightToLeftReadingOnly"});
   return type;
 }
 
@@ -23,7 +24,8 @@ const EnumType& TBorderStyleEnum() {
 }
 
 const EnumType& TFormBorderStyleEnum() {
-  static const EnumType type("TFormBorderStyle", {"bsNone", "bsSingle", "bsSizeable", "bsDialog", "bsToolWindow", "bsSizeToolWin"});
+  static const EnumType type("TFormBorderStyle",
+                             {"bsNone", "bsSingle", "bsSizeable", "bsDialog", "bsToolWindow", "bsSizeToolWin"});
   return type;
 }
 
@@ -43,7 +45,9 @@ const EnumType& TFontPitchEnum() {
 }
 
 const EnumType& TPositionEnum() {
-  static const EnumType type("TPosition", {"poDesigned", "poDefault", "poDefaultPosOnly", "poDefaultSizeOnly", "poScreenCenter", "poDesktopCenter", "poMainFormCenter", "poOwnerFormCenter"});
+  static const EnumType type("TPosition",
+                             {"poDesigned", "poDefault", "poDefaultPosOnly", "poDefaultSizeOnly", "poScreenCenter",
+                              "poDesktopCenter", "poMainFormCenter", "poOwnerFormCenter"});
   return type;
 }
 
@@ -108,17 +112,22 @@ const EnumType& TTextLayoutEnum() {
 }
 
 const EnumType& TListBoxStyleEnum() {
-  static const EnumType type("TListBoxStyle", {"lbStandard", "lbOwnerDrawFixed", "lbOwnerDrawVariable", "lbVirtual", "lbVirtualOwnerDraw"});
+  static const EnumType type(
+      "TListBoxStyle", {"lbStandard", "lbOwnerDrawFixed", "lbOwnerDrawVariable", "lbVirtual", "lbVirtualOwnerDraw"});
   return type;
 }
 
 const EnumType& TComboBoxStyleEnum() {
-  static const EnumType type("TComboBoxStyle", {"csDropDown", "csSimple", "csDropDownList", "csOwnerDrawFixed", "csOwnerDrawVariable"});
+  static const EnumType type("TComboBoxStyle",
+                             {"csDropDown", "csSimple", "csDropDownList", "csOwnerDrawFixed", "csOwnerDrawVariable"});
   return type;
 }
 
 const EnumType& TGridOptionEnum() {
-  static const EnumType type("TGridOption", {"goFixedVertLine", "goFixedHorzLine", "goVertLine", "goHorzLine", "goRangeSelect", "goDrawFocusSelected", "goRowSizing", "goColSizing", "goRowMoving", "goColMoving", "goEditing", "goTabs", "goRowSelect", "goAlwaysShowEditor", "goThumbTracking"});
+  static const EnumType type(
+      "TGridOption", {"goFixedVertLine", "goFixedHorzLine", "goVertLine", "goHorzLine", "goRangeSelect",
+                      "goDrawFocusSelected", "goRowSizing", "goColSizing", "goRowMoving", "goColMoving", "goEditing",
+                      "goTabs", "goRowSelect", "goAlwaysShowEditor", "goThumbTracking"});
   return type;
 }
 
@@ -153,7 +162,8 @@ const EnumType& TDragKindEnum() {
 }
 
 const EnumType& TImeModeEnum() {
-  static const EnumType type("TImeMode", {"imDisable", "imClose", "imOpen", "imDontCare", "imSAlpha", "imAlpha", "imHira", "imSKata", "imKata", "imChinese", "imSHanguel", "imHanguel"});
+  static const EnumType type("TImeMode", {"imDisable", "imClose", "imOpen", "imDontCare", "imSAlpha", "imAlpha",
+                                          "imHira", "imSKata", "imKata", "imChinese", "imSHanguel", "imHanguel"});
   return type;
 }
 

@@ -143,12 +143,13 @@ const ClassInfo& TFormClass() {
               // Kept by the form beside its published properties, after all of them.
               intProp("TextHeight").init(13).unpublished().streamedLast(),
           },
-          events({"OnActivate", "OnCanResize", "OnClick", "OnClose", "OnCloseQuery", "OnConstrainedResize",
-                  "OnContextPopup", "OnCreate", "OnDblClick", "OnDestroy", "OnDeactivate", "OnDockDrop",
-                  "OnDockOver", "OnDragDrop", "OnDragOver", "OnEndDock", "OnGetSiteInfo", "OnHide", "OnHelp",
-                  "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnMouseWheel",
-                  "OnMouseWheelDown", "OnMouseWheelUp", "OnPaint", "OnResize", "OnShortCut", "OnShow",
-                  "OnStartDock", "OnUnDock"})),
+          events({"OnActivate",          "OnCanResize",      "OnClick",        "OnClose",     "OnCloseQuery",
+                  "OnConstrainedResize", "OnContextPopup",   "OnCreate",       "OnDblClick",  "OnDestroy",
+                  "OnDeactivate",        "OnDockDrop",       "OnDockOver",     "OnDragDrop",  "OnDragOver",
+                  "OnEndDock",           "OnGetSiteInfo",    "OnHide",         "OnHelp",      "OnKeyDown",
+                  "OnKeyPress",          "OnKeyUp",          "OnMouseDown",    "OnMouseMove", "OnMouseUp",
+                  "OnMouseWheel",        "OnMouseWheelDown", "OnMouseWheelUp", "OnPaint",     "OnResize",
+                  "OnShortCut",          "OnShow",           "OnStartDock",    "OnUnDock"})),
       kFormTraits, createForm);
   return cls;
 }

@@ -24,19 +24,18 @@ std::unique_ptr<TPersistent> createMultiEdit(const ClassInfo& cls) {
 }  // namespace
 
 const ClassInfo& TMultiEditClass() {
-  static const ClassInfo cls(
-      "TMultiEdit", &TEditClass(),
-      {
-          intProp("Precision", "Byte").bytes(1, false).init(15),
-          intProp("Decimals", "Byte").bytes(1, false).init(2),
-          enumProp("EditType", TEditTypeEnum()).init(etString),
-          intProp("NextPriorStep").init(1),
-          boolProp("LimitCheck"),
-          floatProp("Min"),
-          floatProp("Max").init(2147483647.0),
-          enumProp("StringCharSet", TStringCharSetEnum()).init(scFull),
-      },
-      TEditClass().traits(), createMultiEdit);
+  static const ClassInfo cls("TMultiEdit", &TEditClass(),
+                             {
+                                 intProp("Precision", "Byte").bytes(1, false).init(15),
+                                 intProp("Decimals", "Byte").bytes(1, false).init(2),
+                                 enumProp("EditType", TEditTypeEnum()).init(etString),
+                                 intProp("NextPriorStep").init(1),
+                                 boolProp("LimitCheck"),
+                                 floatProp("Min"),
+                                 floatProp("Max").init(2147483647.0),
+                                 enumProp("StringCharSet", TStringCharSetEnum()).init(scFull),
+                             },
+                             TEditClass().traits(), createMultiEdit);
   return cls;
 }
 

@@ -50,11 +50,11 @@ const ClassInfo& TStringGridClass() {
               tabStopProp(true),
               visibleProp(),
           },
-          events({"OnClick", "OnColumnMoved", "OnContextPopup", "OnDblClick", "OnDragDrop", "OnDragOver",
-                  "OnDrawCell", "OnEndDock", "OnEndDrag", "OnEnter", "OnExit", "OnGetEditMask", "OnGetEditText",
-                  "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseMove", "OnMouseUp",
-                  "OnMouseWheelDown", "OnMouseWheelUp", "OnRowMoved", "OnSelectCell", "OnSetEditText",
-                  "OnStartDock", "OnStartDrag", "OnTopLeftChanged"})),
+          events({"OnClick",       "OnColumnMoved",    "OnContextPopup",  "OnDblClick", "OnDragDrop",   "OnDragOver",
+                  "OnDrawCell",    "OnEndDock",        "OnEndDrag",       "OnEnter",    "OnExit",       "OnGetEditMask",
+                  "OnGetEditText", "OnKeyDown",        "OnKeyPress",      "OnKeyUp",    "OnMouseDown",  "OnMouseMove",
+                  "OnMouseUp",     "OnMouseWheelDown", "OnMouseWheelUp",  "OnRowMoved", "OnSelectCell", "OnSetEditText",
+                  "OnStartDock",   "OnStartDrag",      "OnTopLeftChanged"})),
       {.isComponent = true, .isControl = true, .isWindowed = true}, createSized<320, 120>);
   return cls;
 }

@@ -8,16 +8,16 @@
 namespace vn {
 
 const ClassInfo& TTimerClass() {
-  static const ClassInfo cls(
-      "TTimer", &TComponentControlClass(),
-      declare(
-          {
-              boolProp("Enabled").def(true),
-              intProp("Interval", "Cardinal").bytes(4, false).def(1000),
-          },
-          events({"OnTimer"})),
-      TComponentControlClass().traits(),
-      [](const ClassInfo& c) -> std::unique_ptr<TPersistent> { return std::make_unique<TComponentControl>(c); });
+  static const ClassInfo cls("TTimer", &TComponentControlClass(),
+                             declare(
+                                 {
+                                     boolProp("Enabled").def(true),
+                                     intProp("Interval", "Cardinal").bytes(4, false).def(1000),
+                                 },
+                                 events({"OnTimer"})),
+                             TComponentControlClass().traits(), [](const ClassInfo& c) -> std::unique_ptr<TPersistent> {
+                               return std::make_unique<TComponentControl>(c);
+                             });
   return cls;
 }
 

@@ -36,55 +36,55 @@ namespace vn {
 class TcpServer;
 
 class ConnectionThread : public std::enable_shared_from_this<ConnectionThread> {
-public:
-    ConnectionThread();
-    virtual ~ConnectionThread();
-    ConnectionThread(const ConnectionThread&) = delete;
-    ConnectionThread& operator=(const ConnectionThread&) = delete;
+ public:
+  ConnectionThread();
+  virtual ~ConnectionThread();
+  ConnectionThread(const ConnectionThread&) = delete;
+  ConnectionThread& operator=(const ConnectionThread&) = delete;
 
-    // Owner thread of the current state only (see above).
-    TcpConnection& connection();
+  // Owner thread of the current state only (see above).
+  TcpConnection& connection();
 
-    // Per-thread data slot; used by the connection thread; cleared by the
-    // server when the connection's handling has ended.
-    const std::shared_ptr<void>& data() const { return data_; }
-    void setData(std::shared_ptr<void> data) { data_ = std::move(data); }
+  // Per-thread data slot; used by the connection thread; cleared by the
+  // server when the connection's handling has ended.
+  const std::shared_ptr<void>& data() const { return data_; }
+  void setData(std::shared_ptr<void> data) { data_ = std::move(data); }
 
-    // The stop gate. Another thread (the GUI) sets the flag when it has shown a
-    // stop and clears it with a run command; the connection thread waits in
-    // waitWhileWaiting() while it is set. The wait also ends when the
-    // connection closes, the peer hangs up or the server stops: it then
-    // returns false and the connection is ending.
-    void setWaiting(bool waiting);
-    bool waiting() const;
-    bool waitWhileWaiting();
+  // The stop gate. Another thread (the GUI) sets the flag when it has shown a
+  // stop and clears it with a run command; the connection thread waits in
+  // waitWhileWaiting() while it is set. The wait also ends when the
+  // connection closes, the peer hangs up or the server stops: it then
+  // returns false and the connection is ending.
+  void setWaiting(bool waiting);
+  bool waiting() const;
+  bool waitWhileWaiting();
 
-    // True once close() was called or the peer hung up during a wait.
-    bool ending() const;
+  // True once close() was called or the peer hung up during a wait.
+  bool ending() const;
 
-    // Any thread: ends the connection. Pending reads and writes fail, the
-    // wait is released and endRequested() runs once.
-    void close();
+  // Any thread: ends the connection. Pending reads and writes fail, the
+  // wait is released and endRequested() runs once.
+  void close();
 
-protected:
-    // Called once, on the thread that ends the connection (which may be any
-    // thread, the GUI thread included), after the socket was shut down. A
-    // subclass that blocks its connection thread on something of its own
-    // releases it here. Must not block.
-    virtual void endRequested() {}
+ protected:
+  // Called once, on the thread that ends the connection (which may be any
+  // thread, the GUI thread included), after the socket was shut down. A
+  // subclass that blocks its connection thread on something of its own
+  // releases it here. Must not block.
+  virtual void endRequested() {}
 
-private:
-    friend class TcpServer;
-    void attach(std::unique_ptr<TcpConnection> connection);
-    void finish();
-    void wake();
+ private:
+  friend class TcpServer;
+  void attach(std::unique_ptr<TcpConnection> connection);
+  void finish();
+  void wake();
 
-    std::unique_ptr<TcpConnection> connection_;
-    std::shared_ptr<void> data_;
-    mutable std::mutex mutex_;
-    bool waiting_ = false;
-    bool ending_ = false;
-    int wakeFd_ = -1;
+  std::unique_ptr<TcpConnection> connection_;
+  std::shared_ptr<void> data_;
+  mutable std::mutex mutex_;
+  bool waiting_ = false;
+  bool ending_ = false;
+  int wakeFd_ = -1;
 };
 
 }  // namespace vn

@@ -12,16 +12,16 @@ namespace vn {
 namespace detail {
 struct TcpServerCore;
 struct Record;
-}
+}  // namespace detail
 
 struct TcpServerHandlers {
-    // All three run on the connection's own thread. onExecute is called again
-    // and again until the connection ends; an exception from onConnect or
-    // onExecute ends that connection only. onDisconnect is called exactly once
-    // per accepted connection, however it ended.
-    std::function<void(ConnectionThread&)> onConnect;
-    std::function<void(ConnectionThread&)> onExecute;
-    std::function<void(ConnectionThread&)> onDisconnect;
+  // All three run on the connection's own thread. onExecute is called again
+  // and again until the connection ends; an exception from onConnect or
+  // onExecute ends that connection only. onDisconnect is called exactly once
+  // per accepted connection, however it ended.
+  std::function<void(ConnectionThread&)> onConnect;
+  std::function<void(ConnectionThread&)> onExecute;
+  std::function<void(ConnectionThread&)> onDisconnect;
 };
 
 using ConnectionThreadFactory = std::function<std::shared_ptr<ConnectionThread>()>;
@@ -29,37 +29,37 @@ using ConnectionThreadFactory = std::function<std::shared_ptr<ConnectionThread>(
 // Listens on all IPv4 addresses, one listener thread and one thread per
 // accepted connection, blocking I/O without time-outs.
 class TcpServer {
-public:
-    static constexpr int kBacklog = 15;
-    static constexpr int kStopTimeoutMs = 5000;
+ public:
+  static constexpr int kBacklog = 15;
+  static constexpr int kStopTimeoutMs = 5000;
 
-    // Without a factory plain ConnectionThread objects are used.
-    TcpServer(TcpServerHandlers handlers, ConnectionThreadFactory factory);
-    // Stops like stop(), but a time-out is not reported.
-    ~TcpServer();
-    TcpServer(const TcpServer&) = delete;
-    TcpServer& operator=(const TcpServer&) = delete;
+  // Without a factory plain ConnectionThread objects are used.
+  TcpServer(TcpServerHandlers handlers, ConnectionThreadFactory factory);
+  // Stops like stop(), but a time-out is not reported.
+  ~TcpServer();
+  TcpServer(const TcpServer&) = delete;
+  TcpServer& operator=(const TcpServer&) = delete;
 
-    // Binds and starts listening; port 0 takes an ephemeral port. Throws
-    // TcpError(kBindErrorText) when the address cannot be bound.
-    void start(int port);
+  // Binds and starts listening; port 0 takes an ephemeral port. Throws
+  // TcpError(kBindErrorText) when the address cannot be bound.
+  void start(int port);
 
-    // Closes every connection and waits up to kStopTimeoutMs for their
-    // threads. Threads still running after that are left to finish on their
-    // own (they keep what they use alive) and TcpError(kStopTimeoutText) is
-    // thrown. Harmless when not started or already stopped.
-    void stop();
+  // Closes every connection and waits up to kStopTimeoutMs for their
+  // threads. Threads still running after that are left to finish on their
+  // own (they keep what they use alive) and TcpError(kStopTimeoutText) is
+  // thrown. Harmless when not started or already stopped.
+  void stop();
 
-    bool listening() const;
-    unsigned short localPort() const;
-    std::size_t connectionCount() const;
+  bool listening() const;
+  unsigned short localPort() const;
+  std::size_t connectionCount() const;
 
-private:
-    static void runConnection(const std::shared_ptr<detail::TcpServerCore>& core,
-                              const std::shared_ptr<ConnectionThread>& object, detail::Record* record);
+ private:
+  static void runConnection(const std::shared_ptr<detail::TcpServerCore>& core,
+                            const std::shared_ptr<ConnectionThread>& object, detail::Record* record);
 
-    std::shared_ptr<detail::TcpServerCore> core_;
-    std::thread listener_;
+  std::shared_ptr<detail::TcpServerCore> core_;
+  std::thread listener_;
 };
 
 }  // namespace vn

@@ -12,8 +12,10 @@ namespace vn {
 class ButtonView : public ControlView {
  public:
   ButtonView(TControl& model, QWidget* parent);
+
  protected:
   void apply(const std::string& path) override;
+
  private:
   QPushButton* button_;
 };
@@ -22,8 +24,10 @@ class ButtonView : public ControlView {
 class CheckBoxView : public ControlView {
  public:
   CheckBoxView(TControl& model, QWidget* parent);
+
  protected:
   void apply(const std::string& path) override;
+
  private:
   QCheckBox* box_;
 };
@@ -33,8 +37,10 @@ class CheckBoxView : public ControlView {
 class RadioButtonView : public ControlView {
  public:
   RadioButtonView(TControl& model, QWidget* parent);
+
  protected:
   void apply(const std::string& path) override;
+
  private:
   QRadioButton* radio_;
 };

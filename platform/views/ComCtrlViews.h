@@ -13,8 +13,10 @@ namespace vn {
 class TrackBarView : public ControlView {
  public:
   TrackBarView(TControl& model, QWidget* parent);
+
  protected:
   void apply(const std::string& path) override;
+
  private:
   QSlider* slider_;
 };
@@ -22,8 +24,10 @@ class TrackBarView : public ControlView {
 class ProgressBarView : public ControlView {
  public:
   ProgressBarView(TControl& model, QWidget* parent);
+
  protected:
   void apply(const std::string& path) override;
+
  private:
   QProgressBar* bar_;
 };
@@ -34,9 +38,11 @@ class ProgressBarView : public ControlView {
 class StringGridView : public ControlView {
  public:
   StringGridView(TControl& model, QWidget* parent);
+
  protected:
   void apply(const std::string& path) override;
   QPalette::ColorRole colorRole() const override { return QPalette::Base; }
+
  private:
   QTableWidget* grid_;
   int shownFixedRows_ = 0;

@@ -14,8 +14,10 @@ class PanelFrame;
 class GroupBoxView : public ControlView {
  public:
   GroupBoxView(TControl& model, QWidget* parent);
+
  protected:
   void apply(const std::string& path) override;
+
  private:
   QGroupBox* box_;
 };
@@ -25,8 +27,10 @@ class GroupBoxView : public ControlView {
 class RadioGroupView : public ControlView {
  public:
   RadioGroupView(TControl& model, QWidget* parent);
+
  protected:
   void apply(const std::string& path) override;
+
  private:
   void rebuild(bool relayout);
   QGroupBox* box_;
@@ -37,8 +41,10 @@ class RadioGroupView : public ControlView {
 class PanelView : public ControlView {
  public:
   PanelView(TControl& model, QWidget* parent);
+
  protected:
   void apply(const std::string& path) override;
+
  private:
   PanelFrame* frame_;
 };

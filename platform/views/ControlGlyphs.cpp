@@ -215,8 +215,8 @@ void trackBar(QPainter& p) {
   p.setPen(QPen(ink, 1));
   for (int x = 3; x <= 21; x += 3) p.drawLine(QPointF(x + 0.5, 18), QPointF(x + 0.5, 20));
   p.setBrush(face);
-  p.drawPolygon(QPolygonF({QPointF(9.5, 5.5), QPointF(14.5, 5.5), QPointF(14.5, 14.5), QPointF(12, 17),
-                           QPointF(9.5, 14.5)}));
+  p.drawPolygon(
+      QPolygonF({QPointF(9.5, 5.5), QPointF(14.5, 5.5), QPointF(14.5, 14.5), QPointF(12, 17), QPointF(9.5, 14.5)}));
 }
 
 void progressBar(QPainter& p) {

@@ -54,8 +54,7 @@ void ControlView::apply(const std::string& path) {
     bool show = !has("ShowHint") || model_->boolean("ShowHint");
     widget_->setToolTip(show ? fromCp1252(model_->text("Hint")) : QString());
   }
-  if (touches(path, "Color") || touches(path, "Font") || touches(path, "ParentColor") ||
-      touches(path, "ParentFont"))
+  if (touches(path, "Color") || touches(path, "Font") || touches(path, "ParentColor") || touches(path, "ParentFont"))
     applyColorsAndFont();
   if (touches(path, "Name")) widget_->setObjectName(fromCp1252(model_->Name()));
 }

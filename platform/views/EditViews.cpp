@@ -15,8 +15,7 @@ constexpr int ssHorizontal = 1, ssVertical = 2, ssBoth = 3;
 
 LineEditView::LineEditView(TControl& control, QWidget* parent)
     : ControlView(control, new QLineEdit(parent)), edit_(static_cast<QLineEdit*>(widget())) {
-  connect(edit_, &QLineEdit::textEdited, this,
-          [this](const QString& text) { writeBack("Text", toCp1252(text)); });
+  connect(edit_, &QLineEdit::textEdited, this, [this](const QString& text) { writeBack("Text", toCp1252(text)); });
   applyAll();
 }
 

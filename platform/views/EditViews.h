@@ -11,9 +11,11 @@ namespace vn {
 class LineEditView : public ControlView {
  public:
   LineEditView(TControl& model, QWidget* parent);
+
  protected:
   void apply(const std::string& path) override;
   QPalette::ColorRole colorRole() const override { return QPalette::Base; }
+
  private:
   QLineEdit* edit_;
 };
@@ -22,9 +24,11 @@ class LineEditView : public ControlView {
 class MemoView : public ControlView {
  public:
   MemoView(TControl& model, QWidget* parent);
+
  protected:
   void apply(const std::string& path) override;
   QPalette::ColorRole colorRole() const override { return QPalette::Base; }
+
  private:
   QPlainTextEdit* memo_;
 };

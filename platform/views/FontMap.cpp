@@ -15,8 +15,10 @@ constexpr int fsBold = 0, fsItalic = 1, fsUnderline = 2, fsStrikeOut = 3;
 QFont toQFont(const TPersistent& font) {
   QFont f(fromCp1252(font.text("Name")));
   std::int64_t height = font.ordinal("Height");
-  if (height < 0) f.setPixelSize(static_cast<int>(-height));
-  else if (height > 0) f.setPixelSize(std::max(1, static_cast<int>(height * 4 / 5)));
+  if (height < 0)
+    f.setPixelSize(static_cast<int>(-height));
+  else if (height > 0)
+    f.setPixelSize(std::max(1, static_cast<int>(height * 4 / 5)));
   SetValue style = font.set("Style");
   f.setBold(style.contains(fsBold));
   f.setItalic(style.contains(fsItalic));

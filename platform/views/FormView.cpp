@@ -102,7 +102,8 @@ ControlView* FormView::addControlView(TControl& control) {
 }
 
 void FormView::dropView(ControlView* view) {
-  auto it = std::find_if(views_.begin(), views_.end(), [view](const auto& entry) { return entry.second.get() == view; });
+  auto it =
+      std::find_if(views_.begin(), views_.end(), [view](const auto& entry) { return entry.second.get() == view; });
   if (it == views_.end()) return;
   TControl* control = const_cast<TControl*>(it->first);
   std::erase_if(controlOfWidget_, [control](const auto& entry) { return entry.second == control; });
@@ -118,8 +119,10 @@ void FormView::setDesigning(bool on) {
   designing_ = on;
   if (form_) form_->setDesigning(on);
   for (auto& [control, view] : views_) view->setDesigning(on);
-  if (on) qApp->installEventFilter(this);
-  else qApp->removeEventFilter(this);
+  if (on)
+    qApp->installEventFilter(this);
+  else
+    qApp->removeEventFilter(this);
   overlay_->setVisible(on);
   // While designing no control holds the keyboard.
   setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus);
@@ -144,8 +147,10 @@ void FormView::setSelection(std::vector<TControl*> controls) {
   selection_ = std::move(controls);
   std::vector<QWidget*> widgets;
   for (TControl* c : selection_) {
-    if (c == form_) widgets.push_back(this);
-    else if (ControlView* v = viewOf(*c)) widgets.push_back(v->widget());
+    if (c == form_)
+      widgets.push_back(this);
+    else if (ControlView* v = viewOf(*c))
+      widgets.push_back(v->widget());
   }
   overlay_->setSelected(widgets);
   emit selectionChanged();
@@ -241,8 +246,8 @@ void FormView::applyForm(const std::string& path) {
   // Position and size are those of the client area both ways, shown or not, so
   // that applying a value and reading it back after a move never drift apart
   // by the width of the window frame.
-  if (touches(path, "Left") || touches(path, "Top") || touches(path, "ClientWidth") ||
-      touches(path, "ClientHeight") || touches(path, "Width") || touches(path, "Height"))
+  if (touches(path, "Left") || touches(path, "Top") || touches(path, "ClientWidth") || touches(path, "ClientHeight") ||
+      touches(path, "Width") || touches(path, "Height"))
     setGeometry(static_cast<int>(f.Left()), static_cast<int>(f.Top()), static_cast<int>(f.ordinal("ClientWidth")),
                 static_cast<int>(f.ordinal("ClientHeight")));
   if (touches(path, "Color") || touches(path, "Font")) {

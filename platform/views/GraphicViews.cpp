@@ -20,8 +20,10 @@ QString shownCaption(const QString& caption, bool accelerators) {
   if (!accelerators) return caption;
   QString out;
   for (qsizetype i = 0; i < caption.size(); ++i) {
-    if (caption[i] == '&' && i + 1 < caption.size()) ++i;
-    else if (caption[i] == '&') continue;
+    if (caption[i] == '&' && i + 1 < caption.size())
+      ++i;
+    else if (caption[i] == '&')
+      continue;
     out.append(caption[i]);
   }
   return out;
@@ -86,8 +88,7 @@ void LabelView::apply(const std::string& path) {
     label_->setAlignment(h | v);
   }
   if (touches(path, "WordWrap")) label_->setWordWrap(m.boolean("WordWrap"));
-  if (touches(path, "Transparent") || touches(path, "Color"))
-    label_->setAutoFillBackground(!m.boolean("Transparent"));
+  if (touches(path, "Transparent") || touches(path, "Color")) label_->setAutoFillBackground(!m.boolean("Transparent"));
 }
 
 ImageView::ImageView(TControl& control, QWidget* parent)
@@ -114,9 +115,7 @@ void ImageView::apply(const std::string& path) {
   canvas_->update();
 }
 
-TimerView::TimerView(TControl& control, QWidget* parent) : ControlView(control, new TimerGlyph(parent)) {
-  applyAll();
-}
+TimerView::TimerView(TControl& control, QWidget* parent) : ControlView(control, new TimerGlyph(parent)) { applyAll(); }
 
 void TimerView::setDesigning(bool on) {
   ControlView::setDesigning(on);

@@ -12,8 +12,10 @@ class TimerGlyph;
 class LabelView : public ControlView {
  public:
   LabelView(TControl& model, QWidget* parent);
+
  protected:
   void apply(const std::string& path) override;
+
  private:
   QLabel* label_;
 };
@@ -24,8 +26,10 @@ class ImageView : public ControlView {
   ImageView(TControl& model, QWidget* parent);
   bool hasPicture() const;
   void setDesigning(bool on) override;
+
  protected:
   void apply(const std::string& path) override;
+
  private:
   ImageCanvas* canvas_;
 };

@@ -13,9 +13,11 @@ namespace vn {
 class ListBoxView : public ControlView {
  public:
   ListBoxView(TControl& model, QWidget* parent, bool checks);
+
  protected:
   void apply(const std::string& path) override;
   QPalette::ColorRole colorRole() const override { return QPalette::Base; }
+
  private:
   QListWidget* list_;
   bool checks_;
@@ -26,9 +28,11 @@ class ListBoxView : public ControlView {
 class ComboBoxView : public ControlView {
  public:
   ComboBoxView(TControl& model, QWidget* parent);
+
  protected:
   void apply(const std::string& path) override;
   QPalette::ColorRole colorRole() const override { return QPalette::Base; }
+
  private:
   QComboBox* combo_;
 };

@@ -23,8 +23,10 @@ class MultiEditLine : public QLineEdit {
                                                         : 0;
     if (virtualKey) view_.guarded([&] { view_.core().OnKeyDown(virtualKey); });
     char key = 0;
-    if (event->key() == Qt::Key_Backspace) key = MultiEditCore::Backspace;
-    else if (event->text().size() == 1 && event->text().at(0).isPrint()) key = toCp1252(event->text()).front();
+    if (event->key() == Qt::Key_Backspace)
+      key = MultiEditCore::Backspace;
+    else if (event->text().size() == 1 && event->text().at(0).isPrint())
+      key = toCp1252(event->text()).front();
     if (!key) {
       QLineEdit::keyPressEvent(event);
       return;

@@ -41,15 +41,24 @@ std::unique_ptr<ControlView> makeCheckListBox(TControl& model, QWidget* parent) 
 
 const std::map<std::string, Maker>& makers() {
   static const std::map<std::string, Maker> table = {
-      {"TLabel", make<LabelView>},          {"TEdit", make<LineEditView>},
-      {"TMultiEdit", make<MultiEditView>},  {"TMemo", make<MemoView>},
-      {"TButton", make<ButtonView>},        {"TCheckBox", make<CheckBoxView>},
-      {"TRadioButton", make<RadioButtonView>}, {"TListBox", makeListBox},
-      {"TComboBox", make<ComboBoxView>},    {"TGroupBox", make<GroupBoxView>},
-      {"TRadioGroup", make<RadioGroupView>}, {"TPanel", make<PanelView>},
-      {"TMaskEdit", make<LineEditView>},    {"TStringGrid", make<StringGridView>},
-      {"TImage", make<ImageView>},          {"TCheckListBox", makeCheckListBox},
-      {"TTrackBar", make<TrackBarView>},    {"TProgressBar", make<ProgressBarView>},
+      {"TLabel", make<LabelView>},
+      {"TEdit", make<LineEditView>},
+      {"TMultiEdit", make<MultiEditView>},
+      {"TMemo", make<MemoView>},
+      {"TButton", make<ButtonView>},
+      {"TCheckBox", make<CheckBoxView>},
+      {"TRadioButton", make<RadioButtonView>},
+      {"TListBox", makeListBox},
+      {"TComboBox", make<ComboBoxView>},
+      {"TGroupBox", make<GroupBoxView>},
+      {"TRadioGroup", make<RadioGroupView>},
+      {"TPanel", make<PanelView>},
+      {"TMaskEdit", make<LineEditView>},
+      {"TStringGrid", make<StringGridView>},
+      {"TImage", make<ImageView>},
+      {"TCheckListBox", makeCheckListBox},
+      {"TTrackBar", make<TrackBarView>},
+      {"TProgressBar", make<ProgressBarView>},
   };
   return table;
 }

@@ -6,13 +6,14 @@
 #include <QDir>
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    vn::ProgramPath = QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + QLatin1Char('/')).toLocal8Bit().toStdString();
-    vn::DebugWhat = vn::dwAll;
-    QApplication::setApplicationName(QStringLiteral("VNDebug"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Varnel Debugger"));
-    vn::QtPrompter prompter;
-    vn::TVND_Main VND_Main(prompter);
-    VND_Main.show();
-    return app.exec();
+  QApplication app(argc, argv);
+  vn::ProgramPath =
+      QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + QLatin1Char('/')).toLocal8Bit().toStdString();
+  vn::DebugWhat = vn::dwAll;
+  QApplication::setApplicationName(QStringLiteral("VNDebug"));
+  QApplication::setApplicationDisplayName(QStringLiteral("Varnel Debugger"));
+  vn::QtPrompter prompter;
+  vn::TVND_Main VND_Main(prompter);
+  VND_Main.show();
+  return app.exec();
 }

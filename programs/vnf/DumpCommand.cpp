@@ -20,15 +20,20 @@ Json propertiesJson(const std::vector<PropertyNode>& properties);
 
 Json valueJson(const ValueNode& v) {
   switch (v.type) {
-    case ValueNode::Type::Integer: return v.integer;
-    case ValueNode::Type::Float: return v.number;
+    case ValueNode::Type::Integer:
+      return v.integer;
+    case ValueNode::Type::Float:
+      return v.number;
     case ValueNode::Type::Ident:
       if (sameText(v.text, "True")) return true;
       if (sameText(v.text, "False")) return false;
       return v.text;
-    case ValueNode::Type::String: return utf8FromCp1252(v.text);
-    case ValueNode::Type::WideString: return utf8FromCp1252(utf16ToCp1252(v.wide));
-    case ValueNode::Type::Set: return v.names;
+    case ValueNode::Type::String:
+      return utf8FromCp1252(v.text);
+    case ValueNode::Type::WideString:
+      return utf8FromCp1252(utf16ToCp1252(v.wide));
+    case ValueNode::Type::Set:
+      return v.names;
     case ValueNode::Type::List: {
       Json list = Json::array();
       for (const ValueNode& item : v.items) list.push_back(valueJson(item));

@@ -44,8 +44,10 @@ FormFile loadFormFile(const std::string& path) {
 std::size_t lineNumberAt(std::string_view bytes, std::size_t offset) {
   std::size_t line = 1;
   for (std::size_t i = 0; i < offset && i < bytes.size(); ++i) {
-    if (bytes[i] == '\n') ++line;
-    else if (bytes[i] == '\r' && !(i + 1 < bytes.size() && bytes[i + 1] == '\n')) ++line;
+    if (bytes[i] == '\n')
+      ++line;
+    else if (bytes[i] == '\r' && !(i + 1 < bytes.size() && bytes[i + 1] == '\n'))
+      ++line;
   }
   return line;
 }

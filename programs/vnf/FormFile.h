@@ -14,8 +14,8 @@ struct FormFile {
   std::string path;
   std::string bytes;
   std::unique_ptr<ScriptFormDocument> document;  // null when the form cannot be read
-  std::string error;                              // "FILE:LINE: message", empty when the form loaded
-  std::size_t sectionStart = 0;                   // where the text after the form begins
+  std::string error;                             // "FILE:LINE: message", empty when the form loaded
+  std::size_t sectionStart = 0;                  // where the text after the form begins
 };
 
 FormFile loadFormFile(const std::string& path);

@@ -10,29 +10,29 @@ namespace vn::test {
 // test's GUI thread: writes block (they are small), reads never do, so the
 // test keeps the event loop running while it waits for the debugger.
 class PeerHost {
-public:
-    PeerHost() = default;
-    ~PeerHost();
-    PeerHost(const PeerHost&) = delete;
-    PeerHost& operator=(const PeerHost&) = delete;
+ public:
+  PeerHost() = default;
+  ~PeerHost();
+  PeerHost(const PeerHost&) = delete;
+  PeerHost& operator=(const PeerHost&) = delete;
 
-    bool connectTo(unsigned short port);
-    void send(std::string_view bytes);
-    void close();
+  bool connectTo(unsigned short port);
+  void send(std::string_view bytes);
+  void close();
 
-    // Reads what has arrived without waiting.
-    void poll();
-    // What arrived and was not yet taken.
-    const std::string& pending();
-    // Takes the first n bytes of pending().
-    std::string take(std::size_t n);
-    // True once the debugger closed the connection.
-    bool closedByPeer();
+  // Reads what has arrived without waiting.
+  void poll();
+  // What arrived and was not yet taken.
+  const std::string& pending();
+  // Takes the first n bytes of pending().
+  std::string take(std::size_t n);
+  // True once the debugger closed the connection.
+  bool closedByPeer();
 
-private:
-    int fd_ = -1;
-    bool eof_ = false;
-    std::string buffer_;
+ private:
+  int fd_ = -1;
+  bool eof_ = false;
+  std::string buffer_;
 };
 
 std::string line(std::string_view text);

@@ -14,9 +14,8 @@ std::vector<std::string> names(const ClassInfo& cls) {
 }
 
 TEST(ClassInfo, InheritedPropertiesComeFirstInDeclarationOrder) {
-  EXPECT_EQ(names(TControlClass()),
-            (std::vector<std::string>{"Name", "Tag", "Left", "Top", "Width", "Height", "Cursor", "Hint",
-                                      "HelpType", "HelpKeyword", "HelpContext"}));
+  EXPECT_EQ(names(TControlClass()), (std::vector<std::string>{"Name", "Tag", "Left", "Top", "Width", "Height", "Cursor",
+                                                              "Hint", "HelpType", "HelpKeyword", "HelpContext"}));
   for (std::size_t i = 0; i < BoxClass().properties().size(); ++i) EXPECT_EQ(BoxClass().properties()[i].index, i);
 }
 

@@ -12,8 +12,9 @@ namespace vn::test {
 // A font-like sub-object, a container and a leaf control: just enough classes to
 // exercise the component tree without the standard control tables.
 inline const ClassInfo& SubClass() {
-  static const ClassInfo cls("TSub", &TPersistentClass(), {intProp("Size").init(8).def(8)}, {},
-                             [](const ClassInfo& c) -> std::unique_ptr<TPersistent> { return std::make_unique<TPersistent>(c); });
+  static const ClassInfo cls(
+      "TSub", &TPersistentClass(), {intProp("Size").init(8).def(8)}, {},
+      [](const ClassInfo& c) -> std::unique_ptr<TPersistent> { return std::make_unique<TPersistent>(c); });
   return cls;
 }
 

@@ -51,8 +51,7 @@ inline void fillWithAllClasses(TfrmMain& window) {
     TControl& control = insertControl(form, form, *cls, p.x, p.y);
     if (p.setup) p.setup(control);
     if (control.classInfo().findProperty("Lines")) control.assign("Lines", lines({"Erste Zeile", "Zweite Zeile"}));
-    if (control.classInfo().findProperty("Items"))
-      control.assign("Items", lines({"Rot", "Gr\xFCn", "Blau"}));
+    if (control.classInfo().findProperty("Items")) control.assign("Items", lines({"Rot", "Gr\xFCn", "Blau"}));
     if (std::string(p.cls) == "TComboBox" || std::string(p.cls) == "TRadioGroup")
       control.assign("ItemIndex", std::int64_t{1});
     if (std::string(p.cls) == "TComboBox") control.assign("Text", std::string("Gr\xFCn"));

@@ -50,8 +50,7 @@ void shoot(vn::TfrmMain& main, const QString& path) {
     f.setPixelSize(11);
     f.setBold(true);
     p.setFont(f);
-    p.drawText(QRect(frame.left() + 8, frame.top() + 3, frame.width() - 16, 18), Qt::AlignVCenter,
-               w->windowTitle());
+    p.drawText(QRect(frame.left() + 8, frame.top() + 3, frame.width() - 16, 18), Qt::AlignVCenter, w->windowTitle());
     p.drawImage(r.topLeft(), w->grab().toImage());
   }
   p.end();

@@ -56,12 +56,9 @@ TEST_F(DesktopFileTypeTest, FailsWhenTheFolderCannotBeMade) {
 
 TEST(DesktopExecCommand, EscapesWhatTheEntrySyntaxReserves) {
   const std::pair<std::string, std::string> cases[] = {
-      {"/usr/bin/VNIDE", "\"/usr/bin/VNIDE\" %f"},
-      {"/my apps/VNIDE", "\"/my apps/VNIDE\" %f"},
-      {"/a$b/VNIDE", "\"/a\\\\$b/VNIDE\" %f"},
-      {"/a\"b/VNIDE", "\"/a\\\\\"b/VNIDE\" %f"},
-      {"/a\\b/VNIDE", "\"/a\\\\\\\\b/VNIDE\" %f"},
-      {"/100%/VNIDE", "\"/100%%/VNIDE\" %f"},
+      {"/usr/bin/VNIDE", "\"/usr/bin/VNIDE\" %f"}, {"/my apps/VNIDE", "\"/my apps/VNIDE\" %f"},
+      {"/a$b/VNIDE", "\"/a\\\\$b/VNIDE\" %f"},     {"/a\"b/VNIDE", "\"/a\\\\\"b/VNIDE\" %f"},
+      {"/a\\b/VNIDE", "\"/a\\\\\\\\b/VNIDE\" %f"}, {"/100%/VNIDE", "\"/100%%/VNIDE\" %f"},
   };
   for (const auto& [path, exec] : cases) EXPECT_EQ(desktopExecCommand(path), exec) << path;
 }
@@ -73,8 +70,10 @@ TEST(UserDataHome, FollowsXdgDataHomeThenHome) {
   EXPECT_EQ(userDataHome(), std::filesystem::path("/xdg/data"));
   ::setenv("XDG_DATA_HOME", "", 1);
   EXPECT_EQ(userDataHome(), std::filesystem::path(std::getenv("HOME")) / ".local" / "share");
-  if (oldData) ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
-  else ::unsetenv("XDG_DATA_HOME");
+  if (oldData)
+    ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
+  else
+    ::unsetenv("XDG_DATA_HOME");
 }
 
 }  // namespace

@@ -89,10 +89,14 @@ class TfrmMainTest : public QObject {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("argument");
     QTest::addColumn<bool>("opens");
-    QTest::newRow("upper-case extension") << "Dialog.VNF" << "Dialog.VNF" << true;
-    QTest::newRow("lower-case extension") << "dialog.vnf" << "dialog.vnf" << true;
-    QTest::newRow("other extension") << "dialog.txt" << "dialog.txt" << false;
-    QTest::newRow("missing file") << "dialog.vnf" << "absent.vnf" << false;
+    QTest::newRow("upper-case extension") << "Dialog.VNF"
+                                          << "Dialog.VNF" << true;
+    QTest::newRow("lower-case extension") << "dialog.vnf"
+                                          << "dialog.vnf" << true;
+    QTest::newRow("other extension") << "dialog.txt"
+                                     << "dialog.txt" << false;
+    QTest::newRow("missing file") << "dialog.vnf"
+                                  << "absent.vnf" << false;
   }
   void commandLineOpensOnlyExistingVnfFiles() {
     QFETCH(QString, name);
@@ -171,8 +175,10 @@ class TfrmMainTest : public QObject {
     w.document().SetModified(true);
     dialogs_->confirmAnswers.push_back(UserDialogs::Answer::Yes);
     dialogs_->fileAnswers.push_back(std::nullopt);  // the save dialog is cancelled
-    if (command == "close") QVERIFY(!w.close());
-    else w.action(command.toLatin1().constData())->trigger();
+    if (command == "close")
+      QVERIFY(!w.close());
+    else
+      w.action(command.toLatin1().constData())->trigger();
     QCOMPARE(dialogs_->confirmations, std::vector<std::string>{"\xC4nderungen sichern?"});
     QCOMPARE(dialogs_->beeps, std::vector<UserDialogs::Beep>{UserDialogs::Beep::Question});
     QCOMPARE(dialogs_->fileDialogTitles, std::vector<std::string>{"Form sichern"});
@@ -226,9 +232,11 @@ class TfrmMainTest : public QObject {
   void badFileIsReportedAndTheOldDocumentStays_data() {
     QTest::addColumn<QString>("fixture");
     QTest::addColumn<QString>("chosen");
-    QTest::newRow("unknown class") << "unknown-class.vnf" << "broken.vnf";
+    QTest::newRow("unknown class") << "unknown-class.vnf"
+                                   << "broken.vnf";
     // Chosen with another extension: the same name with ".vnf" is tried, which is missing.
-    QTest::newRow("missing .vnf twin") << "button.vnf" << "button.txt";
+    QTest::newRow("missing .vnf twin") << "button.vnf"
+                                       << "button.txt";
   }
   void badFileIsReportedAndTheOldDocumentStays() {
     QFETCH(QString, fixture);
@@ -284,8 +292,10 @@ class TfrmMainTest : public QObject {
     TfrmMain& w = start({file("button.vnf")});
     auto* button = static_cast<vn::TControl*>(w.document().DesignForm()->FindComponent("Button1"));
     auto* widget = static_cast<QPushButton*>(w.designForm()->viewOf(*button)->widget());
-    button->assign("Caption", std::string("&Gr\xFC\xDF" "e"));
-    QCOMPARE(widget->text(), QString::fromUtf8("&Gr\xC3\xBC\xC3\x9F" "e"));
+    button->assign("Caption", std::string("&Gr\xFC\xDF"
+                                          "e"));
+    QCOMPARE(widget->text(), QString::fromUtf8("&Gr\xC3\xBC\xC3\x9F"
+                                               "e"));
     button->SetBounds(5, 6, 70, 20);
     QCOMPARE(widget->geometry(), QRect(5, 6, 70, 20));
     button->assign("Enabled", false);

@@ -28,11 +28,10 @@ TEST(VnfFileName, CommandLineArgumentMustBeAnExistingVnfFile) {
     std::ofstream(dir / name) << "object _Form: T_Form\r\nend\r\n";
 
   const std::pair<std::string, bool> cases[] = {
-      {"upper.VNF", true},   {"lower.vnf", true},        {"Mixed.VnF", true},
-      {"other.txt", false},  {"missing.vnf", false},     {"folder.vnf", false},
+      {"upper.VNF", true},  {"lower.vnf", true},    {"Mixed.VnF", true},
+      {"other.txt", false}, {"missing.vnf", false}, {"folder.vnf", false},
   };
-  for (const auto& [name, expected] : cases)
-    EXPECT_EQ(isVnfFileArgument((dir / name).string()), expected) << name;
+  for (const auto& [name, expected] : cases) EXPECT_EQ(isVnfFileArgument((dir / name).string()), expected) << name;
   EXPECT_FALSE(isVnfFileArgument(""));
   std::filesystem::remove_all(dir);
 }

@@ -21,8 +21,8 @@ void put32(Bytes& b, std::size_t at, std::uint32_t v) {
 
 std::string writeFile(const TempFolder& folder, const std::string& name, const Bytes& bytes) {
   const std::string path = folder.file(name);
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                              static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   return path;
 }
 
@@ -45,8 +45,8 @@ TEST(BitmapPicture, MalformedPictureDataYieldsNoBitmap) {
   wrongCount[8] = 71;
   Bytes shortName = good;
   shortName[0] = 6;
-  for (const Bytes& data : {Bytes{}, Bytes{7, 'T'}, otherClass, wrongCount, shortName,
-                            Bytes(good.begin(), good.end() - 1)})
+  for (const Bytes& data :
+       {Bytes{}, Bytes{7, 'T'}, otherClass, wrongCount, shortName, Bytes(good.begin(), good.end() - 1)})
     EXPECT_EQ(bitmapFromPictureData(data), std::nullopt);
 }
 
@@ -59,16 +59,56 @@ TEST(BitmapPicture, ChecksTheFileIsAWindowsBitmap) {
   const BadBitmap cases[] = {
       {"empty", [](Bytes) { return Bytes{}; }},
       {"png", [](Bytes) { return Bytes{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}; }},
-      {"no_BM", [](Bytes b) { b[1] = 'A'; return b; }},
-      {"truncated", [](Bytes b) { b.resize(40); return b; }},
-      {"only_header", [](Bytes b) { b.resize(17); return b; }},
-      {"size_too_big", [](Bytes b) { put32(b, 2, 71); return b; }},
-      {"size_too_small", [](Bytes b) { put32(b, 2, 69); return b; }},
-      {"trailing_bytes", [](Bytes b) { b.push_back(0); return b; }},
-      {"unknown_header_size", [](Bytes b) { put32(b, 14, 41); return b; }},
-      {"header_beyond_file", [](Bytes b) { put32(b, 14, 124); return b; }},
-      {"pixels_beyond_file", [](Bytes b) { put32(b, 10, 71); return b; }},
-      {"pixels_inside_header", [](Bytes b) { put32(b, 10, 20); return b; }},
+      {"no_BM",
+       [](Bytes b) {
+         b[1] = 'A';
+         return b;
+       }},
+      {"truncated",
+       [](Bytes b) {
+         b.resize(40);
+         return b;
+       }},
+      {"only_header",
+       [](Bytes b) {
+         b.resize(17);
+         return b;
+       }},
+      {"size_too_big",
+       [](Bytes b) {
+         put32(b, 2, 71);
+         return b;
+       }},
+      {"size_too_small",
+       [](Bytes b) {
+         put32(b, 2, 69);
+         return b;
+       }},
+      {"trailing_bytes",
+       [](Bytes b) {
+         b.push_back(0);
+         return b;
+       }},
+      {"unknown_header_size",
+       [](Bytes b) {
+         put32(b, 14, 41);
+         return b;
+       }},
+      {"header_beyond_file",
+       [](Bytes b) {
+         put32(b, 14, 124);
+         return b;
+       }},
+      {"pixels_beyond_file",
+       [](Bytes b) {
+         put32(b, 10, 71);
+         return b;
+       }},
+      {"pixels_inside_header",
+       [](Bytes b) {
+         put32(b, 10, 20);
+         return b;
+       }},
   };
   EXPECT_EQ(checkBitmapFile(tinyBitmap()), "");
   for (const BadBitmap& c : cases) {

@@ -160,12 +160,10 @@ TEST_F(EventTableTest, BindingManyByNameActsLikeOneByOne) {
   // Two registered components may share a name when they belong to different owners.
   auto other = newForm("Other");
   TControl& twin = place(*other, *other, buttonClass(), "Button1");
-  const std::vector<EventBindingLine> lines{{"Button1", "OnClick", "First", "TNotifyEvent"},
-                                            {"Nobody", "OnClick", "Lost", "TNotifyEvent"},
-                                            {"Button1", "OnEnter", "Enter", "TNotifyEvent"},
-                                            {"Button1", "OnClick", "Second", "TNotifyEvent"},
-                                            {"_Form", "OnCreate", "Create", "TNotifyEvent"},
-                                            {"Button1", "OnEnter", " ", "TNotifyEvent"}};
+  const std::vector<EventBindingLine> lines{
+      {"Button1", "OnClick", "First", "TNotifyEvent"}, {"Nobody", "OnClick", "Lost", "TNotifyEvent"},
+      {"Button1", "OnEnter", "Enter", "TNotifyEvent"}, {"Button1", "OnClick", "Second", "TNotifyEvent"},
+      {"_Form", "OnCreate", "Create", "TNotifyEvent"}, {"Button1", "OnEnter", " ", "TNotifyEvent"}};
   EventTable bulk, single;
   for (EventTable* table : {&bulk, &single}) {
     table->RegisterComponentEvents(*form);

@@ -32,7 +32,8 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"one_apostrophe_is_empty_handler", "  Button1.OnClick = ' (TNotifyEvent)", std::nullopt},
         LineCase{"only_leading_apostrophe", "  Button1.OnClick = 'Click (TNotifyEvent)",
                  EventBindingLine{"Button1", "OnClick", "Click", "TNotifyEvent"}},
-        LineCase{"blanks_inside_apostrophes_stay", "  B.OnClick = ' x ' (T)", EventBindingLine{"B", "OnClick", " x ", "T"}},
+        LineCase{"blanks_inside_apostrophes_stay", "  B.OnClick = ' x ' (T)",
+                 EventBindingLine{"B", "OnClick", " x ", "T"}},
         LineCase{"no_parenthesis", "  Button1.OnClick = 'Button1Click' TNotifyEvent", std::nullopt},
         LineCase{"no_dot", "  Button1OnClick = 'Button1Click' (TNotifyEvent)", std::nullopt},
         LineCase{"no_equals", "  Button1.OnClick 'Button1Click' (TNotifyEvent)", std::nullopt},
@@ -79,23 +80,22 @@ const std::string kLine = "  Button1.OnClick = 'Button1Click' (TNotifyEvent)";
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Section,
-    testing::Values(
-        SectionCase{"written", "{ EVENTS\r\n" + kLine + "\r\n}\r\n", {kClick}},
-        SectionCase{"no_final_break", "{ EVENTS\r\n" + kLine + "\r\n}", {kClick}},
-        SectionCase{"lone_lf", "{ EVENTS\n" + kLine + "\n}\n", {kClick}},
-        SectionCase{"lone_cr", "{ EVENTS\r" + kLine + "\r}\r", {kClick}},
-        SectionCase{"followed_by_empty_line", "{ EVENTS\r\n" + kLine + "\r\n}\r\n\r\n", {}},
-        SectionCase{"closing_line_with_trailing_blank", "{ EVENTS\r\n" + kLine + "\r\n} \r\n", {}},
-        SectionCase{"closing_line_indented", "{ EVENTS\r\n" + kLine + "\r\n }\r\n", {}},
-        SectionCase{"opening_line_other_case", "{ events\r\n" + kLine + "\r\n}\r\n", {}},
-        SectionCase{"opening_line_trailing_blank", "{ EVENTS \r\n" + kLine + "\r\n}\r\n", {}},
-        SectionCase{"only_two_lines", "{ EVENTS\r\n}\r\n", {}},
-        SectionCase{"empty", "", {}},
-        SectionCase{"nul_cuts_the_section", "{ EVENTS\r\n" + kLine + std::string("\r\n\0}\r\n", 5), {}},
-        SectionCase{"nul_after_the_section", "{ EVENTS\r\n" + kLine + std::string("\r\n}\r\n\0junk", 9), {kClick}},
-        SectionCase{"bad_lines_skipped_order_kept",
-                    "{ EVENTS\r\n  A.OnExit = 'x' (T)\r\n  garbage\r\n\r\n  A.OnEnter = 'y' (T)\r\n}\r\n",
-                    {{"A", "OnExit", "x", "T"}, {"A", "OnEnter", "y", "T"}}}),
+    testing::Values(SectionCase{"written", "{ EVENTS\r\n" + kLine + "\r\n}\r\n", {kClick}},
+                    SectionCase{"no_final_break", "{ EVENTS\r\n" + kLine + "\r\n}", {kClick}},
+                    SectionCase{"lone_lf", "{ EVENTS\n" + kLine + "\n}\n", {kClick}},
+                    SectionCase{"lone_cr", "{ EVENTS\r" + kLine + "\r}\r", {kClick}},
+                    SectionCase{"followed_by_empty_line", "{ EVENTS\r\n" + kLine + "\r\n}\r\n\r\n", {}},
+                    SectionCase{"closing_line_with_trailing_blank", "{ EVENTS\r\n" + kLine + "\r\n} \r\n", {}},
+                    SectionCase{"closing_line_indented", "{ EVENTS\r\n" + kLine + "\r\n }\r\n", {}},
+                    SectionCase{"opening_line_other_case", "{ events\r\n" + kLine + "\r\n}\r\n", {}},
+                    SectionCase{"opening_line_trailing_blank", "{ EVENTS \r\n" + kLine + "\r\n}\r\n", {}},
+                    SectionCase{"only_two_lines", "{ EVENTS\r\n}\r\n", {}}, SectionCase{"empty", "", {}},
+                    SectionCase{"nul_cuts_the_section", "{ EVENTS\r\n" + kLine + std::string("\r\n\0}\r\n", 5), {}},
+                    SectionCase{
+                        "nul_after_the_section", "{ EVENTS\r\n" + kLine + std::string("\r\n}\r\n\0junk", 9), {kClick}},
+                    SectionCase{"bad_lines_skipped_order_kept",
+                                "{ EVENTS\r\n  A.OnExit = 'x' (T)\r\n  garbage\r\n\r\n  A.OnEnter = 'y' (T)\r\n}\r\n",
+                                {{"A", "OnExit", "x", "T"}, {"A", "OnEnter", "y", "T"}}}),
     [](const testing::TestParamInfo<SectionCase>& info) { return std::string(info.param.name); });
 
 TEST(SectionWriter, WritesEveryLineWithCrLf) {
@@ -122,10 +122,12 @@ TEST(SectionWriter, LineBreaksAndNulInHandlersCannotBreakTheSection) {
 }
 
 TEST(SectionWriter, RoundTripKeepsPlainBindings) {
-  const std::vector<EventBindingLine> bindings{
-      {"Button1", "OnClick", "Button1Click", "TNotifyEvent"},
-      {"Edit1", "OnKeyPress", "Edit1KeyPress", "TKeyPressEvent"},
-      {"_Form", "OnShow", "Gr\xFC\xDF" "e", "TNotifyEvent"}};
+  const std::vector<EventBindingLine> bindings{{"Button1", "OnClick", "Button1Click", "TNotifyEvent"},
+                                               {"Edit1", "OnKeyPress", "Edit1KeyPress", "TKeyPressEvent"},
+                                               {"_Form", "OnShow",
+                                                "Gr\xFC\xDF"
+                                                "e",
+                                                "TNotifyEvent"}};
   std::string image;
   appendEventsSection(image, bindings);
   EXPECT_EQ(parseEventsSection(image), bindings);

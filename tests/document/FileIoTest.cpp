@@ -39,8 +39,8 @@ TEST(AtomicFileWriter, FailsWithoutTouchingAnything) {
   TempFolder folder;
   fs::create_directory(folder.file("sub"));
   std::ofstream(folder.file("plain")) << "x";
-  for (const std::string& target : {folder.file("sub"), folder.file("missing/form.vnf"),
-                                    folder.file("plain/form.vnf"), folder.file("") }) {
+  for (const std::string& target :
+       {folder.file("sub"), folder.file("missing/form.vnf"), folder.file("plain/form.vnf"), folder.file("")}) {
     SCOPED_TRACE(target);
     EXPECT_FALSE(AtomicFileWriter::write(target, "data"));
   }
@@ -84,9 +84,7 @@ TEST(FileImage, ReadsWholeFilesWithinTheLimit) {
   EXPECT_EQ(readFileImage(folder.file("empty")), "");
 }
 
-TEST(FileImage, RefusesFilesThatAreNotRegular) {
-  EXPECT_EQ(readFileImage("/dev/zero", 1024), std::nullopt);
-}
+TEST(FileImage, RefusesFilesThatAreNotRegular) { EXPECT_EQ(readFileImage("/dev/zero", 1024), std::nullopt); }
 
 }  // namespace
 }  // namespace vn

@@ -122,11 +122,12 @@ TEST(ScriptFormDocument, BindingsFollowRenamesAndDieWithTheirControl) {
   button.SetName("cmdOk");
   auto image = document.BuildFileImage();
   ASSERT_TRUE(image);
-  EXPECT_TRUE(image->ends_with("{ EVENTS\r\n"
-                               "  _Form.OnShow = 'FormShow' (TNotifyEvent)\r\n"
-                               "  cmdOk.OnClick = 'Button1Click' (TNotifyEvent)\r\n"
-                               "  Button2.OnClick = 'InnerClick' (TNotifyEvent)\r\n"
-                               "}\r\n"))
+  EXPECT_TRUE(
+      image->ends_with("{ EVENTS\r\n"
+                       "  _Form.OnShow = 'FormShow' (TNotifyEvent)\r\n"
+                       "  cmdOk.OnClick = 'Button1Click' (TNotifyEvent)\r\n"
+                       "  Button2.OnClick = 'InnerClick' (TNotifyEvent)\r\n"
+                       "}\r\n"))
       << *image;
 
   // Deleting a container frees the controls inside it with it.
@@ -148,7 +149,8 @@ TEST(ScriptFormDocument, EventsSectionEdgeCasesWhenLoading) {
       {"none", "", {}},
       {"followed_by_empty_line", "{ EVENTS\r\n  Button1.OnClick = 'A' (TNotifyEvent)\r\n}\r\n\r\n", {}},
       {"closing_line_trailing_blanks", "{ EVENTS\r\n  Button1.OnClick = 'A' (TNotifyEvent)\r\n}  \r\n", {}},
-      {"blank_lines_before_section", "\r\n\r\n  { EVENTS\r\n  Button1.OnClick = A (TNotifyEvent)\r\n}",
+      {"blank_lines_before_section",
+       "\r\n\r\n  { EVENTS\r\n  Button1.OnClick = A (TNotifyEvent)\r\n}",
        {{"Button1", "OnClick", "A", "TNotifyEvent"}}},
       {"form_unknown_later_and_order",
        "{ EVENTS\r\n"

@@ -32,8 +32,7 @@ inline const ClassInfo& buttonClass() {
   return cls;
 }
 inline const ClassInfo& labelClass() {
-  static const ClassInfo cls("TTestLabel", &TControlClass(), {}, {.isComponent = true, .isControl = true},
-                             makeControl);
+  static const ClassInfo cls("TTestLabel", &TControlClass(), {}, {.isComponent = true, .isControl = true}, makeControl);
   return cls;
 }
 inline const ClassInfo& imageClass() {

@@ -67,7 +67,8 @@ TEST(BinaryStream, ResourceFormHasItsHeader) {
   std::string header("\xFF\x0A\x00TFORM\x00\x30\x10", 11);
   ASSERT_EQ(resource.substr(0, 11), header);
   std::uint32_t size = 0;
-  for (int i = 0; i < 4; ++i) size |= static_cast<std::uint32_t>(static_cast<std::uint8_t>(resource[11 + i])) << (8 * i);
+  for (int i = 0; i < 4; ++i)
+    size |= static_cast<std::uint32_t>(static_cast<std::uint8_t>(resource[11 + i])) << (8 * i);
   EXPECT_EQ(size, stream.size());
   EXPECT_EQ(resource.substr(15), stream);
   std::string data = "xx" + resource + "tail";
@@ -85,13 +86,18 @@ TEST(BinaryStream, EncodesIntegersInTheSmallestType) {
   root.properties.push_back({"D", ValueNode::makeInteger(1ll << 40)});
   std::string bytes;
   writeBinaryStream(root, bytes);
-  std::string expected("TPF0\x01T\x00"
-                       "\x01" "A\x02\x80"
-                       "\x01" "B\x03\x80\x00"
-                       "\x01" "C\x04\x40\x9C\x00\x00"
-                       "\x01" "D\x13\x00\x00\x00\x00\x00\x01\x00\x00"
-                       "\x00\x00",
-                       4 + 3 + 4 + 5 + 7 + 11 + 2);
+  std::string expected(
+      "TPF0\x01T\x00"
+      "\x01"
+      "A\x02\x80"
+      "\x01"
+      "B\x03\x80\x00"
+      "\x01"
+      "C\x04\x40\x9C\x00\x00"
+      "\x01"
+      "D\x13\x00\x00\x00\x00\x00\x01\x00\x00"
+      "\x00\x00",
+      4 + 3 + 4 + 5 + 7 + 11 + 2);
   EXPECT_EQ(bytes, expected);
 }
 
@@ -161,16 +167,22 @@ std::string deepLists() {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HostileBinary,
-    testing::Values(
-        HostileCase{"NoSignature", "TPF1", "binary stream, offset 0: not a binary component stream"},
-        HostileCase{"HugeString", std::string("TPF0\x01T\x00\x01S\x0C\xFF\xFF\xFF\x7F", 14),
-                    "binary stream, offset 14: unexpected end of data"},
-        HostileCase{"HugeWideString", std::string("TPF0\x01T\x00\x01S\x12\xFF\xFF\xFF\xFF" "ab", 16),
-                    "binary stream, offset 14: unexpected end of data"},
-        HostileCase{"UnknownType", std::string("TPF0\x01T\x00\x01S\x63", 10), "binary stream, offset 9: unknown value type 99"},
-        HostileCase{"DeepLists", deepLists(), "binary stream, offset 266: nesting deeper than 256 levels"},
-        HostileCase{"ItemWithoutList", std::string("TPF0\x01T\x00\x01" "C\x0E\x02\x01\x06", 13),
-                    "binary stream, offset 13: collection item does not start with a list"}),
+    testing::Values(HostileCase{"NoSignature", "TPF1", "binary stream, offset 0: not a binary component stream"},
+                    HostileCase{"HugeString", std::string("TPF0\x01T\x00\x01S\x0C\xFF\xFF\xFF\x7F", 14),
+                                "binary stream, offset 14: unexpected end of data"},
+                    HostileCase{"HugeWideString",
+                                std::string("TPF0\x01T\x00\x01S\x12\xFF\xFF\xFF\xFF"
+                                            "ab",
+                                            16),
+                                "binary stream, offset 14: unexpected end of data"},
+                    HostileCase{"UnknownType", std::string("TPF0\x01T\x00\x01S\x63", 10),
+                                "binary stream, offset 9: unknown value type 99"},
+                    HostileCase{"DeepLists", deepLists(), "binary stream, offset 266: nesting deeper than 256 levels"},
+                    HostileCase{"ItemWithoutList",
+                                std::string("TPF0\x01T\x00\x01"
+                                            "C\x0E\x02\x01\x06",
+                                            13),
+                                "binary stream, offset 13: collection item does not start with a list"}),
     [](const testing::TestParamInfo<HostileCase>& info) { return info.param.label; });
 
 TEST(BinaryStream, ResourceWithAWrongSizeIsRejected) {

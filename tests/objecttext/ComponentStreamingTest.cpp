@@ -196,19 +196,26 @@ INSTANTIATE_TEST_SUITE_P(
         BadForm{"UnknownClass", "  object X1: TFoo\r\n  end\r\n", "line 2: class TFoo not found"},
         BadForm{"AbstractClass", "  object X1: TControl\r\n  end\r\n", "line 2: class TControl cannot be created"},
         BadForm{"UnknownProperty", "  Captoin = 'x'\r\n", "line 2: class TForm has no property Captoin"},
-        BadForm{"UnknownSubProperty", "  Caption = 'x'\r\n  Font.Nme = 'x'\r\n", "line 3: class TForm has no property Font.Nme"},
+        BadForm{"UnknownSubProperty", "  Caption = 'x'\r\n  Font.Nme = 'x'\r\n",
+                "line 3: class TForm has no property Font.Nme"},
         BadForm{"UnknownListPath", "  object M: TMemo\r\n    Lines.Items = ('a')\r\n  end\r\n",
                 "line 3: class TMemo has no property Lines.Items"},
-        BadForm{"StringForInteger", "  Left = '10'\r\n", "line 2: invalid value for property Left: expected integer but found string"},
-        BadForm{"IntegerForString", "  Caption = 5\r\n", "line 2: invalid value for property Caption: expected string but found integer"},
+        BadForm{"StringForInteger", "  Left = '10'\r\n",
+                "line 2: invalid value for property Left: expected integer but found string"},
+        BadForm{"IntegerForString", "  Caption = 5\r\n",
+                "line 2: invalid value for property Caption: expected string but found integer"},
         BadForm{"UnknownEnumName", "  BorderStyle = bsNothing\r\n",
                 "line 2: invalid value for property BorderStyle: bsNothing is not a value of TFormBorderStyle"},
         BadForm{"UnknownSetName", "  Font.Style = [fsBold, fsWavy]\r\n",
                 "line 2: invalid value for property Font.Style: fsWavy is not a value of TFontStyle"},
-        BadForm{"UnknownColour", "  Color = clPlaid\r\n", "line 2: invalid value for property Color: clPlaid is not a value of TColor"},
-        BadForm{"ByteOutOfRange", "  Font.Charset = 300\r\n", "line 2: invalid value for property Font.Charset: 300 is out of range"},
-        BadForm{"BooleanAsInteger", "  Scaled = 1\r\n", "line 2: invalid value for property Scaled: expected True or False but found integer"},
-        BadForm{"ListForString", "  Caption = ('a')\r\n", "line 2: invalid value for property Caption: expected string but found list"},
+        BadForm{"UnknownColour", "  Color = clPlaid\r\n",
+                "line 2: invalid value for property Color: clPlaid is not a value of TColor"},
+        BadForm{"ByteOutOfRange", "  Font.Charset = 300\r\n",
+                "line 2: invalid value for property Font.Charset: 300 is out of range"},
+        BadForm{"BooleanAsInteger", "  Scaled = 1\r\n",
+                "line 2: invalid value for property Scaled: expected True or False but found integer"},
+        BadForm{"ListForString", "  Caption = ('a')\r\n",
+                "line 2: invalid value for property Caption: expected string but found list"},
         BadForm{"LinesWithoutStrings", "  object M: TMemo\r\n    Lines = ('a')\r\n  end\r\n",
                 "line 3: invalid value for property Lines: expected list of strings but found list"},
         BadForm{"EventBinding", "  object B: TButton\r\n    OnClick = Button1Click\r\n  end\r\n",
@@ -221,7 +228,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<BadForm>& info) { return info.param.label; });
 
 TEST(FormReading, NilEventsAndWideStringsAreAccepted) {
-  Loaded l = load("object F: TForm\r\n  Caption = 'Caf'#233#8364\r\n  object B: TButton\r\n    OnClick = nil\r\n  end\r\nend\r\n");
+  Loaded l = load(
+      "object F: TForm\r\n  Caption = 'Caf'#233#8364\r\n  object B: TButton\r\n    OnClick = nil\r\n  end\r\nend\r\n");
   ASSERT_TRUE(l.form) << l.error->what();
   EXPECT_EQ(l.form->text("Caption"), "Caf\xE9\x80");
 }

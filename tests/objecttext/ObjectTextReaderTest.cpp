@@ -27,8 +27,7 @@ TEST_P(ValueReading, ReadsTheValue) { EXPECT_EQ(readValueText(GetParam().text), 
 INSTANTIATE_TEST_SUITE_P(
     Grammar, ValueReading,
     testing::Values(
-        ReadCase{"Integer", "42", ValueNode::makeInteger(42)},
-        ReadCase{"Negative", "-7", ValueNode::makeInteger(-7)},
+        ReadCase{"Integer", "42", ValueNode::makeInteger(42)}, ReadCase{"Negative", "-7", ValueNode::makeInteger(-7)},
         ReadCase{"Hex", "$FF", ValueNode::makeInteger(255)},
         ReadCase{"Hex64", "$FFFFFFFFFFFFFFFF", ValueNode::makeInteger(-1)},
         ReadCase{"Float", "1.500000000000000000", ValueNode::makeFloat(1.5)},
@@ -52,12 +51,14 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"WideAcrossJoin", "'\x80' + #8364", ValueNode::makeWideString(u"\u20AC\u20AC")},
         ReadCase{"EmptySet", "[]", ValueNode::makeSet({})},
         ReadCase{"Set", "[fsBold,fsItalic ,  fsUnderline]", ValueNode::makeSet({"fsBold", "fsItalic", "fsUnderline"})},
-        ReadCase{"List", "(\r\n 'a'\r\n 'b' 3)",
-                 ValueNode::makeList({ValueNode::makeString("a"), ValueNode::makeString("b"), ValueNode::makeInteger(3)})},
+        ReadCase{
+            "List", "(\r\n 'a'\r\n 'b' 3)",
+            ValueNode::makeList({ValueNode::makeString("a"), ValueNode::makeString("b"), ValueNode::makeInteger(3)})},
         ReadCase{"NestedList", "((1) ())",
                  ValueNode::makeList({ValueNode::makeList({ValueNode::makeInteger(1)}), ValueNode::makeList({})})},
-        ReadCase{"Collection", "<\r\n item [5]\r\n Width = 1\r\n END\r\n ITEM\r\n end>",
-                 ValueNode::makeCollection({CollectionItem{5, {{"Width", ValueNode::makeInteger(1)}}}, CollectionItem{}})},
+        ReadCase{
+            "Collection", "<\r\n item [5]\r\n Width = 1\r\n END\r\n ITEM\r\n end>",
+            ValueNode::makeCollection({CollectionItem{5, {{"Width", ValueNode::makeInteger(1)}}}, CollectionItem{}})},
         ReadCase{"EmptyCollection", "<>", ValueNode::makeCollection({})},
         ReadCase{"Binary", "{0a BC\r\n   00}", ValueNode::makeBinary({0x0A, 0xBC, 0x00})},
         ReadCase{"EmptyBinary", "{}", ValueNode::makeBinary({})}),
@@ -89,7 +90,11 @@ TEST(ObjectReading, KeywordsInAnyCaseChildPositionsAndFlavors) {
 }
 
 TEST(ObjectReading, ControlCharactersSeparateAndNulEndsTheInput) {
-  std::string text = "object\x01" "A:\tTForm\x1F" "Left\x0B=\x0C" "1 end";
+  std::string text =
+      "object\x01"
+      "A:\tTForm\x1F"
+      "Left\x0B=\x0C"
+      "1 end";
   text += std::string("\0garbage that is never read", 27);
   ObjectTextReader reader(text);
   ObjectNode root = reader.readObject();
@@ -135,7 +140,8 @@ INSTANTIATE_TEST_SUITE_P(
     Syntax, ReadingErrors,
     testing::Values(
         ErrorCase{"Empty", "", "line 1: expected 'object', 'inherited' or 'inline' but found end of input"},
-        ErrorCase{"NotAnObject", "\r\n\r\nform A: TForm", "line 3: expected 'object', 'inherited' or 'inline' but found 'form'"},
+        ErrorCase{"NotAnObject", "\r\n\r\nform A: TForm",
+                  "line 3: expected 'object', 'inherited' or 'inline' but found 'form'"},
         ErrorCase{"BinaryData", "\xFF\x0A", "line 1: expected 'object', 'inherited' or 'inline' but found #255"},
         ErrorCase{"NoName", "object = 1", "line 1: expected identifier but found '='"},
         ErrorCase{"NoClass", "object A: 'x'", "line 1: expected class name but found string"},
@@ -143,41 +149,55 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"UnclosedPosition", "object A: TForm [1 end", "line 1: expected ']' but found 'end'"},
         ErrorCase{"MissingEquals", kHead + "  Left 1\r\nend", "line 2: expected '=' but found '1'"},
         ErrorCase{"TwoNames", kHead + "  Left\r\n  Caption = 'x'\r\nend", "line 3: expected '=' but found 'Caption'"},
-        ErrorCase{"NoValue", kHead + "  Left =\r\nend", "line 3: expected property name or 'end' but found end of input"},
+        ErrorCase{"NoValue", kHead + "  Left =\r\nend",
+                  "line 3: expected property name or 'end' but found end of input"},
         ErrorCase{"BadValue", kHead + "  Left = )\r\nend", "line 2: expected value but found ')'"},
         ErrorCase{"PropertyAfterChild", kHead + "  object B: TButton\r\n  end\r\n  Left = 1\r\nend",
                   "line 4: expected 'object' or 'end' but found 'Left'"},
         ErrorCase{"NumberAsName", kHead + "  1 = 2\r\nend", "line 2: expected property name or 'end' but found '1'"},
-        ErrorCase{"DotWithoutName", kHead + "  Font. = 2\r\nend", "line 2: expected identifier after '.' but found '='"},
-        ErrorCase{"UnexpectedEnd", kHead + "  Left = 1\r\n", "line 3: expected property name or 'end' but found end of input"},
-        ErrorCase{"UnexpectedEndInChild", kHead + "  object B: TButton\r\n", "line 3: expected property name or 'end' but found end of input"},
+        ErrorCase{"DotWithoutName", kHead + "  Font. = 2\r\nend",
+                  "line 2: expected identifier after '.' but found '='"},
+        ErrorCase{"UnexpectedEnd", kHead + "  Left = 1\r\n",
+                  "line 3: expected property name or 'end' but found end of input"},
+        ErrorCase{"UnexpectedEndInChild", kHead + "  object B: TButton\r\n",
+                  "line 3: expected property name or 'end' but found end of input"},
         ErrorCase{"UnterminatedString", kHead + "  Caption = 'abc\r\n'\r\nend", "line 2: unterminated string"},
         ErrorCase{"StringAtEnd", kHead + "  Caption = 'abc", "line 2: unterminated string"},
         ErrorCase{"HashWithoutDigits", kHead + "  Caption = #x\r\nend", "line 2: expected digits after '#'"},
         ErrorCase{"CodeTooLarge", kHead + "  Caption = #65536\r\nend", "line 2: character code #65536 out of range"},
-        ErrorCase{"JoinWithoutString", kHead + "  Caption = 'a' + 1\r\nend", "line 2: expected string after '+' but found '1'"},
+        ErrorCase{"JoinWithoutString", kHead + "  Caption = 'a' + 1\r\nend",
+                  "line 2: expected string after '+' but found '1'"},
         ErrorCase{"BadNumber", kHead + "  Left = 1.2.3\r\nend", "line 2: invalid number '1.2.3'"},
         ErrorCase{"LoneMinus", kHead + "  Left = -\r\nend", "line 2: invalid number '-'"},
-        ErrorCase{"IntegerOverflow", kHead + "  Left = 9223372036854775808\r\nend", "line 2: invalid number '9223372036854775808'"},
+        ErrorCase{"IntegerOverflow", kHead + "  Left = 9223372036854775808\r\nend",
+                  "line 2: invalid number '9223372036854775808'"},
         ErrorCase{"EmptyHex", kHead + "  Left = $\r\nend", "line 2: invalid number '$'"},
-        ErrorCase{"LongHex", kHead + "  Left = $11112222333344445\r\nend", "line 2: invalid number '$11112222333344445'"},
-        ErrorCase{"SetWithoutComma", kHead + "  Font.Style = [fsBold fsItalic]\r\nend", "line 2: expected ',' or ']' but found 'fsItalic'"},
+        ErrorCase{"LongHex", kHead + "  Left = $11112222333344445\r\nend",
+                  "line 2: invalid number '$11112222333344445'"},
+        ErrorCase{"SetWithoutComma", kHead + "  Font.Style = [fsBold fsItalic]\r\nend",
+                  "line 2: expected ',' or ']' but found 'fsItalic'"},
         ErrorCase{"SetWithNumber", kHead + "  Font.Style = [1]\r\nend", "line 2: expected identifier but found '1'"},
-        ErrorCase{"UnclosedList", kHead + "  Lines.Strings = (\r\n    'a'\r\nend", "line 4: expected value but found end of input"},
-        ErrorCase{"CollectionWithoutItem", kHead + "  Columns = <\r\n    Width = 1>\r\nend", "line 3: expected 'item' or '>' but found 'Width'"},
-        ErrorCase{"BinaryBadDigit", kHead + "  Picture.Data = {0G}\r\nend", "line 2: expected hexadecimal digit or '}' but found 'G'"},
+        ErrorCase{"UnclosedList", kHead + "  Lines.Strings = (\r\n    'a'\r\nend",
+                  "line 4: expected value but found end of input"},
+        ErrorCase{"CollectionWithoutItem", kHead + "  Columns = <\r\n    Width = 1>\r\nend",
+                  "line 3: expected 'item' or '>' but found 'Width'"},
+        ErrorCase{"BinaryBadDigit", kHead + "  Picture.Data = {0G}\r\nend",
+                  "line 2: expected hexadecimal digit or '}' but found 'G'"},
         ErrorCase{"BinaryOdd", kHead + "  Picture.Data = {0A0}\r\nend", "line 2: odd number of hexadecimal digits"},
-        ErrorCase{"BinaryUnclosed", kHead + "  Picture.Data = {0A", "line 2: expected hexadecimal digit or '}' but found end of input"},
+        ErrorCase{"BinaryUnclosed", kHead + "  Picture.Data = {0A",
+                  "line 2: expected hexadecimal digit or '}' but found end of input"},
         ErrorCase{"LineTooLong", kHead + "  Caption = '" + std::string(4084, 'x') + "'\r\nend",
                   "line 2: line longer than 4096 bytes"},
         ErrorCase{"LineTooLongWithoutBreak", std::string(5000, ' '), "line 1: line longer than 4096 bytes"},
-        ErrorCase{"TooDeep", [] {
+        ErrorCase{"TooDeep",
+                  [] {
                     std::string s;
                     for (int i = 0; i < 300; ++i) s += "object A: T\n";
                     return s;
                   }(),
                   "line 258: nesting deeper than 256 levels"},
-        ErrorCase{"ListTooDeep", kHead + "  Value = " + std::string(1000, '('), "line 2: nesting deeper than 256 levels"}),
+        ErrorCase{"ListTooDeep", kHead + "  Value = " + std::string(1000, '('),
+                  "line 2: nesting deeper than 256 levels"}),
     [](const testing::TestParamInfo<ErrorCase>& info) { return info.param.label; });
 
 TEST(ObjectReading, ErrorCarriesLineAndOffset) {

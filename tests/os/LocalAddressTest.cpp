@@ -22,9 +22,7 @@ TEST(LocalAddress, ResolvesNamesToTheirFirstIPv4Address) {
   EXPECT_TRUE(ipv4OfHost("localhost").starts_with("127.")) << ipv4OfHost("localhost");
 }
 
-TEST(LocalAddress, MissingHostNameGivesTheLoopbackAddress) {
-  EXPECT_EQ(ipv4OfHost(""), "127.0.0.1");
-}
+TEST(LocalAddress, MissingHostNameGivesTheLoopbackAddress) { EXPECT_EQ(ipv4OfHost(""), "127.0.0.1"); }
 
 TEST(LocalAddress, LocalAddressIsDottedDecimal) {
   std::string ip = localIPv4();

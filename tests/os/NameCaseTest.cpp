@@ -30,9 +30,7 @@ TEST(NameCase, ComparesAsWindowsDoes) {
   for (const NamePair& c : cases) EXPECT_EQ(namesEqual(c.a, c.b), c.equal) << c.a << " / " << c.b;
 }
 
-TEST(NameCase, FoldKeepsLengthAndLowercases) {
-  EXPECT_EQ(foldName("HKEY_Current\xC9"), "hkey_current\xE9");
-}
+TEST(NameCase, FoldKeepsLengthAndLowercases) { EXPECT_EQ(foldName("HKEY_Current\xC9"), "hkey_current\xE9"); }
 
 }  // namespace
 }  // namespace vn

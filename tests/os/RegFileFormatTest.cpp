@@ -64,7 +64,8 @@ TEST(RegFileFormat, RoundTripKeepsEveryKeyNameTypeAndByte) {
   k.setValue("", RegValue::string("default"));
   k.setValue("quote\"back\\slash=equals", RegValue::string("=\"\\\""));
   k.setValue("@", RegValue::string("not the default"));
-  k.setValue("\xC4nderung \x80", RegValue::string("Gr\xFC\xDF" "e \x80"));
+  k.setValue("\xC4nderung \x80", RegValue::string("Gr\xFC\xDF"
+                                                  "e \x80"));
   k.setValue("empty string", RegValue::string(""));
   k.setValue("line breaks", RegValue::string("one\r\ntwo"));
   k.setValue("no terminator", RegValue{REG_SZ, "abc"});
@@ -85,7 +86,10 @@ TEST(RegFileFormat, RoundTripKeepsEveryKeyNameTypeAndByte) {
   ASSERT_TRUE(back) << text;
   EXPECT_EQ(*back, tree) << text;
   EXPECT_EQ(formatRegistryFile(HKEY_LOCAL_MACHINE, *back), text);
-  EXPECT_NE(text.find("\"\xC4nderung \x80\"=\"Gr\xFC\xDF" "e \x80\"\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\"\xC4nderung \x80\"=\"Gr\xFC\xDF"
+                      "e \x80\"\n"),
+            std::string::npos)
+      << text;
   EXPECT_NE(text.find("\"line breaks\"=hex(1):6f,6e,65,0d,0a,74,77,6f,00\n"), std::string::npos) << text;
   EXPECT_NE(text.find("\"short dword\"=hex(4):01,02\n"), std::string::npos) << text;
   EXPECT_NE(text.find("\"big type\"=hex(20000):79\n"), std::string::npos) << text;
@@ -114,11 +118,12 @@ TEST(RegFileFormat, RejectsDamagedFiles) {
       "",
       "REGEDIT5\n",
       "Windows Registry Editor Version 5.00\n",
-      ("\x7F" "ELF\x02\x01\x01"),
-      "REGEDIT4\n\"x\"=dword:1\n",                                   // value before any section
-      "REGEDIT4\n[HKEY_LOCAL_MACHINE\\Software]\n",                  // another root
+      ("\x7F"
+       "ELF\x02\x01\x01"),
+      "REGEDIT4\n\"x\"=dword:1\n",                   // value before any section
+      "REGEDIT4\n[HKEY_LOCAL_MACHINE\\Software]\n",  // another root
       "REGEDIT4\n[HKEY_CURRENT_USERS\\Software]\n",
-      "REGEDIT4\n[HKEY_CURRENT_USER\\Software\n",                     // unclosed header
+      "REGEDIT4\n[HKEY_CURRENT_USER\\Software\n",  // unclosed header
       "REGEDIT4\n[HKEY_CURRENT_USER\\]\n",
       "REGEDIT4\n[HKEY_CURRENT_USER\\a\\\\b]\n",
       "REGEDIT4\n[-HKEY_CURRENT_USER\\a]\n",

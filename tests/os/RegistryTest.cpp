@@ -26,7 +26,7 @@ void writeFile(const std::filesystem::path& path, const std::string& bytes) {
 }
 
 class RegistryTest : public ::testing::Test {
-protected:
+ protected:
   test::TempRegistryDir dir;
   Registry registry{dir.path()};
 };
@@ -45,8 +45,10 @@ TEST(RegistryLocation, FollowsTheEnvironment) {
   ::setenv("HOME", "/home/someone", 1);
   EXPECT_EQ(Registry::currentUserDirectory(), std::filesystem::path("/home/someone/.config/varnel/registry"));
   if (oldHome) ::setenv("HOME", oldHome->c_str(), 1);
-  if (oldConfig) ::setenv("XDG_CONFIG_HOME", oldConfig->c_str(), 1);
-  else ::unsetenv("XDG_CONFIG_HOME");
+  if (oldConfig)
+    ::setenv("XDG_CONFIG_HOME", oldConfig->c_str(), 1);
+  else
+    ::unsetenv("XDG_CONFIG_HOME");
 }
 
 TEST_F(RegistryTest, EachRootHasItsOwnFile) {

@@ -12,7 +12,7 @@ namespace vn::test {
 // A fresh registry folder for one test, made current through VARNEL_REGISTRY_DIR
 // and removed afterwards together with the variable's old value restored.
 class TempRegistryDir {
-public:
+ public:
   TempRegistryDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "vn-registry-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) ADD_FAILURE() << "mkdtemp failed";
@@ -23,15 +23,17 @@ public:
   TempRegistryDir(const TempRegistryDir&) = delete;
   TempRegistryDir& operator=(const TempRegistryDir&) = delete;
   ~TempRegistryDir() {
-    if (previous_) ::setenv("VARNEL_REGISTRY_DIR", previous_->c_str(), 1);
-    else ::unsetenv("VARNEL_REGISTRY_DIR");
+    if (previous_)
+      ::setenv("VARNEL_REGISTRY_DIR", previous_->c_str(), 1);
+    else
+      ::unsetenv("VARNEL_REGISTRY_DIR");
     std::error_code ec;
     std::filesystem::remove_all(path_, ec);
   }
 
   const std::filesystem::path& path() const { return path_; }
 
-private:
+ private:
   std::filesystem::path path_;
   std::optional<std::string> previous_;
 };

@@ -33,7 +33,10 @@ TEST(QtCp1252, EveryByteSurvivesTheRoundTrip) {
 
 TEST(QtCp1252, CharactersOutsideTheCodePageBecomeQuestionMarks) {
   // A Greek letter and an emoji (two UTF-16 units, one character).
-  EXPECT_EQ(toCp1252(QString::fromUtf8("a\xCE\xB1" "b\xF0\x9F\x98\x80" "c")), "a?b?c");
+  EXPECT_EQ(toCp1252(QString::fromUtf8("a\xCE\xB1"
+                                       "b\xF0\x9F\x98\x80"
+                                       "c")),
+            "a?b?c");
 }
 
 }  // namespace

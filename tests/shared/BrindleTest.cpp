@@ -12,7 +12,7 @@ namespace vn {
 namespace {
 
 class BrindleTest : public ::testing::Test {
-protected:
+ protected:
   test::TempRegistryDir dir;
   Registry registry{dir.path()};
 

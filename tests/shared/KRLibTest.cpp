@@ -60,7 +60,7 @@ TEST(LocalIP, IsDottedDecimal) {
 }
 
 class KRLibRegistry : public ::testing::Test {
-protected:
+ protected:
   test::TempRegistryDir dir;
   Registry registry{dir.path()};
 

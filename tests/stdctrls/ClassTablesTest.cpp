@@ -19,15 +19,15 @@
 namespace vn {
 namespace {
 
-const char* const kAlwaysHidden[] = {"Action",   "Ctl3D",    "DefaultMonitor", "DockSite",       "DragCursor",
-                                     "DragKind", "DragMode", "HelpContext",    "HelpFile",       "Icon",
-                                     "ImeMode",  "Imename",  "ObjectMenuItem", "ParentCtl3D",    "UseDockManager"};
+const char* const kAlwaysHidden[] = {"Action",   "Ctl3D",    "DefaultMonitor", "DockSite",    "DragCursor",
+                                     "DragKind", "DragMode", "HelpContext",    "HelpFile",    "Icon",
+                                     "ImeMode",  "Imename",  "ObjectMenuItem", "ParentCtl3D", "UseDockManager"};
 const char* const kPlaceholderHidden[] = {"Cursor", "Height", "Hint", "Left", "Top", "Width"};
-const char* const kNeverListed[] = {"OnDockDrop",    "OnDockOver",    "OnDragDrop",  "OnDragOver",
-                                    "OnDrawItem",    "OnEndDock",     "OnEndDrag",   "OnGetSiteInfo",
-                                    "OnMeasureItem", "OnStartDock",   "OnStartDrag", "OnUnDock"};
-const char* const kBindableTypes[] = {"TNotifyEvent",        "TFieldNotifyEvent",   "TFieldGetTextEvent",
-                                      "TFieldSetTextEvent",  "TDataSetNotifyEvent", "TFilterRecordEvent",
+const char* const kNeverListed[] = {"OnDockDrop",    "OnDockOver",  "OnDragDrop",  "OnDragOver",
+                                    "OnDrawItem",    "OnEndDock",   "OnEndDrag",   "OnGetSiteInfo",
+                                    "OnMeasureItem", "OnStartDock", "OnStartDrag", "OnUnDock"};
+const char* const kBindableTypes[] = {"TNotifyEvent",       "TFieldNotifyEvent",   "TFieldGetTextEvent",
+                                      "TFieldSetTextEvent", "TDataSetNotifyEvent", "TFilterRecordEvent",
                                       "TDataChangeEvent"};
 
 template <std::size_t N>
@@ -66,8 +66,8 @@ std::set<std::string> split(const std::string& text) {
   for (std::string word; in >> word;) {
     if (word.back() == ',') word.pop_back();
     if (word == "common") {
-      for (const char* n : {"Cursor", "Height", "HelpKeyword", "HelpType", "Hint", "Left", "Name", "Tag", "Top",
-                            "Width"})
+      for (const char* n :
+           {"Cursor", "Height", "HelpKeyword", "HelpType", "Hint", "Left", "Name", "Tag", "Top", "Width"})
         names.insert(n);
     } else {
       names.insert(word);
@@ -229,8 +229,8 @@ TEST_P(ClassTable, DeclaresEveryNameOnceWithEventsAsEventKind) {
 
 TEST_P(ClassTable, DeclaresTheBaseControlPropertiesFirst) {
   const auto& props = GetParam().cls().properties();
-  const char* const first[] = {"Name", "Tag", "Left", "Top", "Width", "Height", "Cursor", "Hint", "HelpType",
-                               "HelpKeyword", "HelpContext"};
+  const char* const first[] = {"Name",   "Tag",  "Left",     "Top",         "Width",      "Height",
+                               "Cursor", "Hint", "HelpType", "HelpKeyword", "HelpContext"};
   ASSERT_GE(props.size(), std::size(first));
   for (std::size_t i = 0; i < std::size(first); ++i) EXPECT_EQ(props[i].name, first[i]);
 }
@@ -245,12 +245,18 @@ TEST(EventTypes, CarryThePlatformTypesTheFilterTellsApartBy) {
     const char* type;
   };
   const Case cases[] = {
-      {TFormClass, "OnClose", "TCloseEvent"},         {TFormClass, "OnCloseQuery", "TCloseQueryEvent"},
-      {TFormClass, "OnKeyDown", "TKeyEvent"},         {TFormClass, "OnMouseWheel", "TMouseWheelEvent"},
-      {TEditClass, "OnKeyPress", "TKeyPressEvent"},   {TButtonClass, "OnMouseDown", "TMouseEvent"},
-      {TLabelClass, "OnDragDrop", "TDragDropEvent"},  {TListBoxClass, "OnDrawItem", "TDrawItemEvent"},
-      {TStringGridClass, "OnDrawCell", "TDrawCellEvent"}, {TPanelClass, "OnCanResize", "TCanResizeEvent"},
-      {TImageClass, "OnProgress", "TProgressEvent"},  {TTimerClass, "OnTimer", "TNotifyEvent"},
+      {TFormClass, "OnClose", "TCloseEvent"},
+      {TFormClass, "OnCloseQuery", "TCloseQueryEvent"},
+      {TFormClass, "OnKeyDown", "TKeyEvent"},
+      {TFormClass, "OnMouseWheel", "TMouseWheelEvent"},
+      {TEditClass, "OnKeyPress", "TKeyPressEvent"},
+      {TButtonClass, "OnMouseDown", "TMouseEvent"},
+      {TLabelClass, "OnDragDrop", "TDragDropEvent"},
+      {TListBoxClass, "OnDrawItem", "TDrawItemEvent"},
+      {TStringGridClass, "OnDrawCell", "TDrawCellEvent"},
+      {TPanelClass, "OnCanResize", "TCanResizeEvent"},
+      {TImageClass, "OnProgress", "TProgressEvent"},
+      {TTimerClass, "OnTimer", "TNotifyEvent"},
   };
   for (const Case& c : cases) {
     const PropInfo* prop = c.cls().findProperty(c.event);
@@ -263,9 +269,9 @@ TEST(Palette, HoldsTheNineteenClassesInRegistrationOrder) {
   std::vector<std::string> names;
   for (const ClassInfo* cls : paletteClasses()) names.push_back(cls->name());
   const std::vector<std::string> expected = {
-      "TLabel",      "TEdit",       "TMultiEdit", "TMemo",     "TButton",      "TCheckBox",     "TRadioButton",
-      "TListBox",    "TComboBox",   "TGroupBox",  "TRadioGroup", "TPanel",     "TMaskEdit",     "TStringGrid",
-      "TImage",      "TCheckListBox", "TTrackBar", "TProgressBar", "TTimer"};
+      "TLabel",   "TEdit",         "TMultiEdit", "TMemo",        "TButton", "TCheckBox", "TRadioButton",
+      "TListBox", "TComboBox",     "TGroupBox",  "TRadioGroup",  "TPanel",  "TMaskEdit", "TStringGrid",
+      "TImage",   "TCheckListBox", "TTrackBar",  "TProgressBar", "TTimer"};
   EXPECT_EQ(names, expected);
 }
 
@@ -284,10 +290,10 @@ TEST(Traits, SeparateWindowlessControlsAndContainers) {
     bool accepts;
   };
   const Case cases[] = {
-      {TLabelClass, false, false},    {TImageClass, false, false},      {TTimerClass, false, false},
-      {TEditClass, true, false},      {TMultiEditClass, true, false},   {TButtonClass, true, false},
-      {TPanelClass, true, true},      {TGroupBoxClass, true, true},     {TRadioGroupClass, true, false},
-      {TFormClass, true, true},       {T_FormClass, true, true},        {TStringGridClass, true, false},
+      {TLabelClass, false, false}, {TImageClass, false, false},    {TTimerClass, false, false},
+      {TEditClass, true, false},   {TMultiEditClass, true, false}, {TButtonClass, true, false},
+      {TPanelClass, true, true},   {TGroupBoxClass, true, true},   {TRadioGroupClass, true, false},
+      {TFormClass, true, true},    {T_FormClass, true, true},      {TStringGridClass, true, false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.cls().traits().isWindowed, c.windowed) << c.cls().name();
@@ -308,8 +314,8 @@ TEST(MultiEditTable, AddsItsEightPropertiesAfterTheEditOnesWithoutDefaults) {
   const auto& props = TMultiEditClass().properties();
   const std::size_t editCount = TEditClass().properties().size();
   ASSERT_EQ(props.size(), editCount + 8);
-  const char* const own[] = {"Precision", "Decimals", "EditType", "NextPriorStep",
-                             "LimitCheck", "Min",     "Max",      "StringCharSet"};
+  const char* const own[] = {"Precision",  "Decimals", "EditType", "NextPriorStep",
+                             "LimitCheck", "Min",      "Max",      "StringCharSet"};
   for (std::size_t i = 0; i < 8; ++i) {
     EXPECT_EQ(props[editCount + i].name, own[i]);
     EXPECT_TRUE(std::holds_alternative<std::monostate>(props[editCount + i].defaultValue)) << own[i];

@@ -34,18 +34,18 @@ TEST_P(NewControlSize, IsThePlatformConstructionSize) {
   EXPECT_EQ(control->Top(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Palette, NewControlSize,
-    ::testing::Values(SizeCase{TLabelClass, 65, 17}, SizeCase{TEditClass, 121, 21}, SizeCase{TMultiEditClass, 36, 13},
-                      SizeCase{TMemoClass, 185, 89}, SizeCase{TButtonClass, 75, 25}, SizeCase{TCheckBoxClass, 97, 17},
-                      SizeCase{TRadioButtonClass, 113, 17}, SizeCase{TListBoxClass, 121, 97},
-                      SizeCase{TComboBoxClass, 145, 21}, SizeCase{TGroupBoxClass, 185, 105},
-                      SizeCase{TRadioGroupClass, 185, 105}, SizeCase{TPanelClass, 185, 41},
-                      SizeCase{TMaskEditClass, 121, 21}, SizeCase{TStringGridClass, 320, 120},
-                      SizeCase{TImageClass, 105, 105}, SizeCase{TCheckListBoxClass, 121, 97},
-                      SizeCase{TTrackBarClass, 150, 45}, SizeCase{TProgressBarClass, 150, 16},
-                      SizeCase{TTimerClass, 28, 28}, SizeCase{TComponentControlClass, 28, 28}),
-    [](const auto& info) { return info.param.cls().name(); });
+INSTANTIATE_TEST_SUITE_P(Palette, NewControlSize,
+                         ::testing::Values(SizeCase{TLabelClass, 65, 17}, SizeCase{TEditClass, 121, 21},
+                                           SizeCase{TMultiEditClass, 36, 13}, SizeCase{TMemoClass, 185, 89},
+                                           SizeCase{TButtonClass, 75, 25}, SizeCase{TCheckBoxClass, 97, 17},
+                                           SizeCase{TRadioButtonClass, 113, 17}, SizeCase{TListBoxClass, 121, 97},
+                                           SizeCase{TComboBoxClass, 145, 21}, SizeCase{TGroupBoxClass, 185, 105},
+                                           SizeCase{TRadioGroupClass, 185, 105}, SizeCase{TPanelClass, 185, 41},
+                                           SizeCase{TMaskEditClass, 121, 21}, SizeCase{TStringGridClass, 320, 120},
+                                           SizeCase{TImageClass, 105, 105}, SizeCase{TCheckListBoxClass, 121, 97},
+                                           SizeCase{TTrackBarClass, 150, 45}, SizeCase{TProgressBarClass, 150, 16},
+                                           SizeCase{TTimerClass, 28, 28}, SizeCase{TComponentControlClass, 28, 28}),
+                         [](const auto& info) { return info.param.cls().name(); });
 
 TEST(NewControl, StartsWithThePlatformValues) {
   struct Case {

@@ -38,9 +38,9 @@ TEST(DesignFormWrites, ExactlyTheNewFormLinesOnceHidden) {
   const auto stored = storedProperties(*form);
   Paths got;
   for (const auto& p : stored) got.push_back(p.path);
-  EXPECT_EQ(got, (Paths{"Left", "Top", "Width", "Height", "Caption", "Color", "Font.Charset", "Font.Color",
-                        "Font.Height", "Font.Name", "Font.Style", "OldCreateOrder", "Scaled", "PixelsPerInch",
-                        "TextHeight"}));
+  EXPECT_EQ(got,
+            (Paths{"Left", "Top", "Width", "Height", "Caption", "Color", "Font.Charset", "Font.Color", "Font.Height",
+                   "Font.Name", "Font.Style", "OldCreateOrder", "Scaled", "PixelsPerInch", "TextHeight"}));
   ASSERT_EQ(stored.size(), 15u);
   EXPECT_EQ(*stored[0].value, PropertyValue(std::int64_t{726}));
   EXPECT_EQ(*stored[4].value, PropertyValue(std::string("Varnel Form")));
@@ -156,17 +156,16 @@ const ClassInfo& itemClass() {
 }
 
 const ClassInfo& kindsClass() {
-  static const ClassInfo cls(
-      "TKinds", &TPersistentClass(),
-      {
-          PropBuilder("Ratio", PropertyKind::Single, "Single").init(0.0),
-          PropBuilder("Price", PropertyKind::Currency, "Currency").init(0.0),
-          charProp("Separator").def(','),
-          PropBuilder("Items", PropertyKind::Collection, "TItems").objectClass(itemClass()),
-          intProp("Later").streamedLast(),
-          intProp("Hidden").stored([](const TPersistent&) { return false; }),
-      },
-      {}, [](const ClassInfo& c) { return std::make_unique<TPersistent>(c); });
+  static const ClassInfo cls("TKinds", &TPersistentClass(),
+                             {
+                                 PropBuilder("Ratio", PropertyKind::Single, "Single").init(0.0),
+                                 PropBuilder("Price", PropertyKind::Currency, "Currency").init(0.0),
+                                 charProp("Separator").def(','),
+                                 PropBuilder("Items", PropertyKind::Collection, "TItems").objectClass(itemClass()),
+                                 intProp("Later").streamedLast(),
+                                 intProp("Hidden").stored([](const TPersistent&) { return false; }),
+                             },
+                             {}, [](const ClassInfo& c) { return std::make_unique<TPersistent>(c); });
   return cls;
 }
 

@@ -18,159 +18,161 @@ using test::waitUntil;
 
 // Echoes one byte per execute call; counts the events per connection.
 struct EchoCounts {
-    std::atomic<int> connects{0}, disconnects{0};
-    TcpServerHandlers handlers() {
-        TcpServerHandlers h;
-        h.onConnect = [this](ConnectionThread&) { ++connects; };
-        h.onExecute = [](ConnectionThread& t) {
-            char byte;
-            t.connection().readSome(&byte, 1);
-            if (byte == '!') throw std::runtime_error("handler failed");
-            t.connection().writeAll(std::string_view(&byte, 1));
-        };
-        h.onDisconnect = [this](ConnectionThread&) { ++disconnects; };
-        return h;
-    }
+  std::atomic<int> connects{0}, disconnects{0};
+  TcpServerHandlers handlers() {
+    TcpServerHandlers h;
+    h.onConnect = [this](ConnectionThread&) { ++connects; };
+    h.onExecute = [](ConnectionThread& t) {
+      char byte;
+      t.connection().readSome(&byte, 1);
+      if (byte == '!') throw std::runtime_error("handler failed");
+      t.connection().writeAll(std::string_view(&byte, 1));
+    };
+    h.onDisconnect = [this](ConnectionThread&) { ++disconnects; };
+    return h;
+  }
 };
 
 TEST(TcpServer, PortZeroBindsAnEphemeralPortAndServesConnections) {
-    EchoCounts counts;
-    TcpServer server(counts.handlers(), nullptr);
-    server.start(0);
-    ASSERT_TRUE(server.listening());
-    ASSERT_NE(server.localPort(), 0);
-    TestHost host(server.localPort());
-    ASSERT_TRUE(host.send("abc"));
-    EXPECT_EQ(host.receive(3), "abc");
-    host.close();
-    ASSERT_TRUE(waitUntil([&] { return counts.disconnects == 1; }));
-    EXPECT_EQ(counts.connects, 1);
+  EchoCounts counts;
+  TcpServer server(counts.handlers(), nullptr);
+  server.start(0);
+  ASSERT_TRUE(server.listening());
+  ASSERT_NE(server.localPort(), 0);
+  TestHost host(server.localPort());
+  ASSERT_TRUE(host.send("abc"));
+  EXPECT_EQ(host.receive(3), "abc");
+  host.close();
+  ASSERT_TRUE(waitUntil([&] { return counts.disconnects == 1; }));
+  EXPECT_EQ(counts.connects, 1);
 }
 
 TEST(TcpServer, BindFailureHasTheUserText) {
-    TcpServer first({}, nullptr);
-    first.start(0);
-    TcpServer second({}, nullptr);
-    try {
-        second.start(first.localPort());
-        FAIL() << "bound a port in use";
-    } catch (const TcpError& e) {
-        EXPECT_STREQ(e.what(), "Socket konnte nicht gebunden werden. Adresse und Port werden bereits benutzt.");
-    }
-    EXPECT_FALSE(second.listening());
-    // Once the port is free a new server binds it.
-    const auto port = first.localPort();
-    first.stop();
-    TcpServer third({}, nullptr);
-    third.start(port);
-    EXPECT_EQ(third.localPort(), port);
+  TcpServer first({}, nullptr);
+  first.start(0);
+  TcpServer second({}, nullptr);
+  try {
+    second.start(first.localPort());
+    FAIL() << "bound a port in use";
+  } catch (const TcpError& e) {
+    EXPECT_STREQ(e.what(), "Socket konnte nicht gebunden werden. Adresse und Port werden bereits benutzt.");
+  }
+  EXPECT_FALSE(second.listening());
+  // Once the port is free a new server binds it.
+  const auto port = first.localPort();
+  first.stop();
+  TcpServer third({}, nullptr);
+  third.start(port);
+  EXPECT_EQ(third.localPort(), port);
 }
 
 TEST(TcpServer, AnErrorEndsOnlyItsOwnConnection) {
-    EchoCounts counts;
-    TcpServer server(counts.handlers(), nullptr);
-    server.start(0);
-    TestHost good(server.localPort());
-    TestHost bad(server.localPort());
-    ASSERT_TRUE(bad.send("!"));
-    EXPECT_EQ(bad.receiveUntilClosed(), "");
-    ASSERT_TRUE(good.send("x"));
-    EXPECT_EQ(good.receive(1), "x");
-    TestHost later(server.localPort());
-    ASSERT_TRUE(later.send("y"));
-    EXPECT_EQ(later.receive(1), "y");
-    EXPECT_EQ(counts.disconnects, 1);
+  EchoCounts counts;
+  TcpServer server(counts.handlers(), nullptr);
+  server.start(0);
+  TestHost good(server.localPort());
+  TestHost bad(server.localPort());
+  ASSERT_TRUE(bad.send("!"));
+  EXPECT_EQ(bad.receiveUntilClosed(), "");
+  ASSERT_TRUE(good.send("x"));
+  EXPECT_EQ(good.receive(1), "x");
+  TestHost later(server.localPort());
+  ASSERT_TRUE(later.send("y"));
+  EXPECT_EQ(later.receive(1), "y");
+  EXPECT_EQ(counts.disconnects, 1);
 }
 
 TEST(TcpServer, DisconnectRunsOnceEvenWhenConnectFails) {
-    std::atomic<int> executes{0}, disconnects{0};
-    TcpServerHandlers h;
-    h.onConnect = [](ConnectionThread&) { throw std::runtime_error("no"); };
-    h.onExecute = [&](ConnectionThread&) { ++executes; };
-    h.onDisconnect = [&](ConnectionThread&) { ++disconnects; };
-    TcpServer server(std::move(h), nullptr);
-    server.start(0);
-    TestHost host(server.localPort());
-    EXPECT_EQ(host.receiveUntilClosed(), "");
-    ASSERT_TRUE(waitUntil([&] { return disconnects == 1; }));
-    EXPECT_EQ(executes, 0);
+  std::atomic<int> executes{0}, disconnects{0};
+  TcpServerHandlers h;
+  h.onConnect = [](ConnectionThread&) { throw std::runtime_error("no"); };
+  h.onExecute = [&](ConnectionThread&) { ++executes; };
+  h.onDisconnect = [&](ConnectionThread&) { ++disconnects; };
+  TcpServer server(std::move(h), nullptr);
+  server.start(0);
+  TestHost host(server.localPort());
+  EXPECT_EQ(host.receiveUntilClosed(), "");
+  ASSERT_TRUE(waitUntil([&] { return disconnects == 1; }));
+  EXPECT_EQ(executes, 0);
 }
 
 TEST(TcpServer, StopClosesBlockedConnectionsWithoutTimeOut) {
-    EchoCounts counts;
-    TcpServer server(counts.handlers(), nullptr);
-    server.start(0);
-    std::vector<std::unique_ptr<TestHost>> hosts;
-    for (int i = 0; i < 5; ++i) hosts.push_back(std::make_unique<TestHost>(server.localPort()));
-    ASSERT_TRUE(waitUntil([&] { return counts.connects == 5; }));
-    EXPECT_NO_THROW(server.stop());
-    EXPECT_EQ(counts.disconnects, 5);
-    EXPECT_EQ(server.connectionCount(), 0u);
-    for (auto& host : hosts) EXPECT_EQ(host->receiveUntilClosed(), "");
-    EXPECT_NO_THROW(server.stop());
+  EchoCounts counts;
+  TcpServer server(counts.handlers(), nullptr);
+  server.start(0);
+  std::vector<std::unique_ptr<TestHost>> hosts;
+  for (int i = 0; i < 5; ++i) hosts.push_back(std::make_unique<TestHost>(server.localPort()));
+  ASSERT_TRUE(waitUntil([&] { return counts.connects == 5; }));
+  EXPECT_NO_THROW(server.stop());
+  EXPECT_EQ(counts.disconnects, 5);
+  EXPECT_EQ(server.connectionCount(), 0u);
+  for (auto& host : hosts) EXPECT_EQ(host->receiveUntilClosed(), "");
+  EXPECT_NO_THROW(server.stop());
 }
 
 // A handler that ignores the close keeps its thread beyond the limit; the
 // thread must still finish safely after the server object is gone.
 TEST(TcpServer, StopReportsThreadsThatDoNotEnd) {
-    std::mutex mutex;
-    std::condition_variable cv;
-    bool release = false;
-    std::atomic<bool> entered{false}, finished{false};
-    TcpServerHandlers h;
-    h.onConnect = [&](ConnectionThread&) {
-        entered = true;
-        std::unique_lock lock(mutex);
-        cv.wait(lock, [&] { return release; });
-    };
-    h.onDisconnect = [&](ConnectionThread&) { finished = true; };
-    {
-        TcpServer server(std::move(h), nullptr);
-        server.start(0);
-        TestHost host(server.localPort());
-        ASSERT_TRUE(waitUntil([&] { return entered.load(); }));
-        try {
-            server.stop();
-            FAIL() << "stop did not time out";
-        } catch (const TcpError& e) {
-            EXPECT_STREQ(e.what(), "Zeit\xFC" "berschreitung bei Beenden von Thread");
-        }
+  std::mutex mutex;
+  std::condition_variable cv;
+  bool release = false;
+  std::atomic<bool> entered{false}, finished{false};
+  TcpServerHandlers h;
+  h.onConnect = [&](ConnectionThread&) {
+    entered = true;
+    std::unique_lock lock(mutex);
+    cv.wait(lock, [&] { return release; });
+  };
+  h.onDisconnect = [&](ConnectionThread&) { finished = true; };
+  {
+    TcpServer server(std::move(h), nullptr);
+    server.start(0);
+    TestHost host(server.localPort());
+    ASSERT_TRUE(waitUntil([&] { return entered.load(); }));
+    try {
+      server.stop();
+      FAIL() << "stop did not time out";
+    } catch (const TcpError& e) {
+      EXPECT_STREQ(e.what(),
+                   "Zeit\xFC"
+                   "berschreitung bei Beenden von Thread");
     }
-    {
-        std::lock_guard lock(mutex);
-        release = true;
-    }
-    cv.notify_all();
-    EXPECT_TRUE(waitUntil([&] { return finished.load(); }));
+  }
+  {
+    std::lock_guard lock(mutex);
+    release = true;
+  }
+  cv.notify_all();
+  EXPECT_TRUE(waitUntil([&] { return finished.load(); }));
 }
 
 class CountingThread : public ConnectionThread {
-public:
-    explicit CountingThread(std::atomic<int>& ends) : ends_(ends) {}
+ public:
+  explicit CountingThread(std::atomic<int>& ends) : ends_(ends) {}
 
-protected:
-    void endRequested() override { ++ends_; }
+ protected:
+  void endRequested() override { ++ends_; }
 
-private:
-    std::atomic<int>& ends_;
+ private:
+  std::atomic<int>& ends_;
 };
 
 TEST(TcpServer, FactoryMakesThePerConnectionObject) {
-    std::atomic<int> ends{0};
-    std::atomic<bool> isCounting{false};
-    TcpServerHandlers h;
-    h.onConnect = [&](ConnectionThread& t) { isCounting = dynamic_cast<CountingThread*>(&t) != nullptr; };
-    h.onExecute = [](ConnectionThread& t) {
-        char byte;
-        t.connection().readSome(&byte, 1);
-    };
-    TcpServer server(std::move(h), [&] { return std::make_shared<CountingThread>(ends); });
-    server.start(0);
-    TestHost host(server.localPort());
-    ASSERT_TRUE(waitUntil([&] { return server.connectionCount() == 1; }));
-    server.stop();
-    EXPECT_TRUE(isCounting);
-    EXPECT_EQ(ends, 1);
+  std::atomic<int> ends{0};
+  std::atomic<bool> isCounting{false};
+  TcpServerHandlers h;
+  h.onConnect = [&](ConnectionThread& t) { isCounting = dynamic_cast<CountingThread*>(&t) != nullptr; };
+  h.onExecute = [](ConnectionThread& t) {
+    char byte;
+    t.connection().readSome(&byte, 1);
+  };
+  TcpServer server(std::move(h), [&] { return std::make_shared<CountingThread>(ends); });
+  server.start(0);
+  TestHost host(server.localPort());
+  ASSERT_TRUE(waitUntil([&] { return server.connectionCount() == 1; }));
+  server.stop();
+  EXPECT_TRUE(isCounting);
+  EXPECT_EQ(ends, 1);
 }
 
 }  // namespace

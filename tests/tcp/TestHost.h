@@ -13,23 +13,23 @@ namespace vn::test {
 // connection. Every receive gives up after a generous limit, so a fault
 // makes a test fail instead of hang.
 class TestHost {
-public:
-    explicit TestHost(unsigned short port);
-    ~TestHost();
-    TestHost(const TestHost&) = delete;
-    TestHost& operator=(const TestHost&) = delete;
+ public:
+  explicit TestHost(unsigned short port);
+  ~TestHost();
+  TestHost(const TestHost&) = delete;
+  TestHost& operator=(const TestHost&) = delete;
 
-    // False when the peer has already closed (the bytes may be lost).
-    bool send(std::string_view bytes);
-    // Exactly n bytes; fewer when the peer closes or the limit passes.
-    std::string receive(std::size_t n);
-    // Everything up to the end of the stream.
-    std::string receiveUntilClosed();
-    void shutdownWrite();
-    void close();
+  // False when the peer has already closed (the bytes may be lost).
+  bool send(std::string_view bytes);
+  // Exactly n bytes; fewer when the peer closes or the limit passes.
+  std::string receive(std::size_t n);
+  // Everything up to the end of the stream.
+  std::string receiveUntilClosed();
+  void shutdownWrite();
+  void close();
 
-private:
-    int fd_ = -1;
+ private:
+  int fd_ = -1;
 };
 
 // Lines as the debugger writes them: each followed by CR LF.

@@ -47,8 +47,8 @@ class VnfTool : public testing::Test {
   void TearDown() override { fs::remove_all(dir_); }
 
   ToolRun run(const std::string& args) {
-    std::string command = std::string("'") + VNF_BINARY + "' " + args + " > '" + (dir_ / "stdout").string() +
-                          "' 2> '" + (dir_ / "stderr").string() + "' < /dev/null";
+    std::string command = std::string("'") + VNF_BINARY + "' " + args + " > '" + (dir_ / "stdout").string() + "' 2> '" +
+                          (dir_ / "stderr").string() + "' < /dev/null";
     int status = std::system(command.c_str());
     ToolRun r;
     r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -71,8 +71,8 @@ TEST_F(VnfTool, CheckAcceptsAGoodFile) {
 
 TEST_F(VnfTool, CheckReportsEachBadFileWithItsLine) {
   std::string missing = (dir_ / "missing.vnf").string();
-  ToolRun r = run("check " + shellQuoted(data("NewFormWithButton.vnf")) + " " + shellQuoted(data("UnknownClass.vnf")) + " " +
-              shellQuoted(data("MissingEquals.vnf")) + " " + shellQuoted(missing));
+  ToolRun r = run("check " + shellQuoted(data("NewFormWithButton.vnf")) + " " + shellQuoted(data("UnknownClass.vnf")) +
+                  " " + shellQuoted(data("MissingEquals.vnf")) + " " + shellQuoted(missing));
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(r.err, data("UnknownClass.vnf") + ":3: class TFoo not found\n" + data("MissingEquals.vnf") +
@@ -183,14 +183,16 @@ TEST_F(VnfTool, DumpListsTheBindingsTheDesignerKeeps) {
   };
   const Case cases[] = {
       {data("WithEvents.vnf"),
-       nlohmann::json::array({{{"component", "_Form"}, {"event", "OnShow"}, {"handler", "FormShow"}, {"type", "TNotifyEvent"}},
-                              {{"component", "Button1"},
-                               {"event", "OnClick"},
-                               {"handler", "Button1Clicked"},
-                               {"type", "TNotifyEvent"}}})},
-      {(dir_ / "umlaut.vnf").string(),
        nlohmann::json::array(
-           {{{"component", "Button1"}, {"event", "OnClick"}, {"handler", "Gr\xC3\xBC\xC3\x9F"}, {"type", "TNotifyEvent"}}})},
+           {{{"component", "_Form"}, {"event", "OnShow"}, {"handler", "FormShow"}, {"type", "TNotifyEvent"}},
+            {{"component", "Button1"},
+             {"event", "OnClick"},
+             {"handler", "Button1Clicked"},
+             {"type", "TNotifyEvent"}}})},
+      {(dir_ / "umlaut.vnf").string(), nlohmann::json::array({{{"component", "Button1"},
+                                                               {"event", "OnClick"},
+                                                               {"handler", "Gr\xC3\xBC\xC3\x9F"},
+                                                               {"type", "TNotifyEvent"}}})},
       {data("NewFormWithButton.vnf"), nlohmann::json::array()},
   };
   for (const Case& c : cases) {
@@ -214,10 +216,10 @@ TEST_F(VnfTool, CheckWarnsAboutEachSkippedBindingLineAndPasses) {
   ToolRun r = run("check " + shellQuoted(file));
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, file + ":29: warning: binding line skipped: no component named \"Ghost1\"\n" +
-                       file + ":30: warning: binding line skipped: no \".\" after the component name\n" +
-                       file + ":32: warning: binding line skipped: empty handler\n" +
-                       file + ":33: warning: binding line skipped: no \"(\" before the event type\n");
+  EXPECT_EQ(r.err, file + ":29: warning: binding line skipped: no component named \"Ghost1\"\n" + file +
+                       ":30: warning: binding line skipped: no \".\" after the component name\n" + file +
+                       ":32: warning: binding line skipped: empty handler\n" + file +
+                       ":33: warning: binding line skipped: no \"(\" before the event type\n");
 }
 
 TEST_F(VnfTool, CheckWarnsOnceAboutAnIgnoredEventsSection) {

@@ -30,17 +30,16 @@ void closeTabOrderGap(const std::vector<TControl*>& siblings, const TControl& le
   }
 }
 
-std::int64_t windowedCount(const std::vector<TControl*>& controls) {
-  return std::count_if(controls.begin(), controls.end(), [](const TControl* c) { return tabOrderOf(*c) != nullptr; });
-}
-
 }  // namespace
 
 TControl::~TControl() {
   for (TControl* child : controls_) child->parent_ = nullptr;
   if (parent_) {
     std::erase(parent_->controls_, this);
-    closeTabOrderGap(parent_->controls_, *this);
+    if (tabOrderOf(*this)) {
+      --parent_->tabStops_;
+      closeTabOrderGap(parent_->controls_, *this);
+    }
   }
 }
 
@@ -51,14 +50,17 @@ void TControl::SetParent(TControl* parent) {
     for (TControl* p = parent; p; p = p->parent_)
       if (p == this) throw PropertyError("A control cannot be placed into itself");
   }
-  if (parent_) {
-    std::erase(parent_->controls_, this);
-    closeTabOrderGap(parent_->controls_, *this);
-  }
-  parent_ = parent;
   const PropInfo* tabOrder = tabOrderOf(*this);
   if (parent_) {
-    if (tabOrder) setValue(*tabOrder, windowedCount(parent_->controls_));
+    std::erase(parent_->controls_, this);
+    if (tabOrder) {
+      --parent_->tabStops_;
+      closeTabOrderGap(parent_->controls_, *this);
+    }
+  }
+  parent_ = parent;
+  if (parent_) {
+    if (tabOrder) setValue(*tabOrder, static_cast<std::int64_t>(parent_->tabStops_++));
     parent_->controls_.push_back(this);
   } else if (tabOrder) {
     setValue(*tabOrder, std::int64_t{-1});

@@ -35,6 +35,7 @@ class TControl : public TComponent {
  private:
   TControl* parent_ = nullptr;
   std::vector<TControl*> controls_;
+  std::size_t tabStops_ = 0;  // controls_ that have a TabOrder
 };
 
 }  // namespace vn

@@ -7,7 +7,10 @@
 #include "designer/objecttext/ObjectTextReader.h"
 #include "designer/objecttext/ObjectTextWriter.h"
 
-// Whatever the reader accepts, the writer writes, and that reads back to the same tree.
+// Whatever the reader accepts, the writer writes, and writing is then a fixed
+// point: reading the written text and writing it again gives the same text.
+// (The tree itself may change once: a float that needs more than the 16
+// significant digits the format keeps is rounded by the first write.)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view text(reinterpret_cast<const char*>(data), size);
   vn::ObjectNode tree;
@@ -22,6 +25,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const vn::ObjectTextError&) {
     return 0;  // values no reader could read back (a NaN from "1e999s" overflow, ...)
   }
-  if (!(vn::readObjectText(written) == tree)) std::abort();
+  if (vn::writeObjectText(vn::readObjectText(written)) != written) std::abort();
   return 0;
 }

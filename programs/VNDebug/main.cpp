@@ -1,6 +1,6 @@
-#include "Debugger/QtPrompter.h"
-#include "Debugger/TVND_Main.h"
-#include "Debugger/UnConfigInfo.h"
+#include "debugger/QtPrompter.h"
+#include "debugger/TVND_Main.h"
+#include "debugger/UnConfigInfo.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "Debugger/QtPrompter.h"
+#include "debugger/QtPrompter.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,9 +1,9 @@
-#include "Debugger/TDebugSyncThread.h"
+#include "debugger/TDebugSyncThread.h"
 
-#include "Debugger/DebugWindowHost.h"
-#include "Debugger/TVND_Debug.h"
-#include "Debugger/UnCheckSum.h"
-#include "Debugger/UnConfigInfo.h"
+#include "debugger/DebugWindowHost.h"
+#include "debugger/TVND_Debug.h"
+#include "debugger/UnCheckSum.h"
+#include "debugger/UnConfigInfo.h"
 #include "remotedebug/RemoteError.h"
 
 namespace vn {

@@ -1,9 +1,9 @@
-#include "Debugger/TVND_Options.h"
+#include "debugger/TVND_Options.h"
 
 #include "platform/qttext/QtCp1252.h"
-#include "Debugger/Prompter.h"
-#include "Debugger/TBaseForm.h"
-#include "Debugger/UnConfigInfo.h"
+#include "debugger/Prompter.h"
+#include "debugger/TBaseForm.h"
+#include "debugger/UnConfigInfo.h"
 
 #include <QButtonGroup>
 #include <QFrame>

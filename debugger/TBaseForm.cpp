@@ -1,4 +1,4 @@
-#include "Debugger/TBaseForm.h"
+#include "debugger/TBaseForm.h"
 
 namespace vn {
 

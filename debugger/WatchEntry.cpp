@@ -1,4 +1,4 @@
-#include "Debugger/WatchEntry.h"
+#include "debugger/WatchEntry.h"
 
 namespace vn {
 

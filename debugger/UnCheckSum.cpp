@@ -1,4 +1,4 @@
-#include "Debugger/UnCheckSum.h"
+#include "debugger/UnCheckSum.h"
 
 #include <openssl/evp.h>
 

@@ -1,7 +1,7 @@
-#include "Debugger/ScriptText.h"
-#include "Debugger/UnCheckSum.h"
-#include "Debugger/UnConfigInfo.h"
-#include "Debugger/WatchEntry.h"
+#include "debugger/ScriptText.h"
+#include "debugger/UnCheckSum.h"
+#include "debugger/UnConfigInfo.h"
+#include "debugger/WatchEntry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Debugger/UnConfigInfo.h"
+#include "debugger/UnConfigInfo.h"
 
 namespace vn {
 

@@ -1,9 +1,9 @@
 // The debugger against the script-host simulator, end to end: stepping,
 // a breakpoint, a watch, running to the end.
-#include "Debugger/TVND_AddWatch.h"
-#include "Debugger/TVND_Debug.h"
-#include "Debugger/TVND_Main.h"
-#include "Debugger/UnConfigInfo.h"
+#include "debugger/TVND_AddWatch.h"
+#include "debugger/TVND_Debug.h"
+#include "debugger/TVND_Main.h"
+#include "debugger/UnConfigInfo.h"
 #include "ScriptedPrompter.h"
 #include "platform/sourceedit/SourceEdit.h"
 #include "tools/vnhost/ScriptHost.h"

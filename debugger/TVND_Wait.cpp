@@ -1,8 +1,8 @@
-#include "Debugger/TVND_Wait.h"
+#include "debugger/TVND_Wait.h"
 
 #include "platform/qttext/QtCp1252.h"
-#include "Debugger/ScriptText.h"
-#include "Debugger/UnCheckSum.h"
+#include "debugger/ScriptText.h"
+#include "debugger/UnCheckSum.h"
 #include "platform/sourceedit/SourceEdit.h"
 
 #include <QCheckBox>

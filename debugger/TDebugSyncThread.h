@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Debugger/GuiCall.h"
-#include "Debugger/StopFacts.h"
+#include "debugger/GuiCall.h"
+#include "debugger/StopFacts.h"
 #include "platform/tcp/ConnectionThread.h"
 #include "remotedebug/TDebugSession.h"
 #include "remotedebug/TExecState.h"

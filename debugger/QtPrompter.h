@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Debugger/Prompter.h"
+#include "debugger/Prompter.h"
 
 namespace vn {
 

@@ -1,4 +1,4 @@
-#include "Debugger/ScriptText.h"
+#include "debugger/ScriptText.h"
 
 namespace vn {
 

@@ -1,9 +1,9 @@
 // Renders the debugger stopped in a script played by vnhost, with a
 // breakpoint, the stop line and watches, into a PNG:
 //   debugger_screenshot OUTPUT.png
-#include "Debugger/TVND_Debug.h"
-#include "Debugger/TVND_Main.h"
-#include "Debugger/UnConfigInfo.h"
+#include "debugger/TVND_Debug.h"
+#include "debugger/TVND_Main.h"
+#include "debugger/UnConfigInfo.h"
 #include "ScriptedPrompter.h"
 #include "platform/sourceedit/SourceEdit.h"
 #include "tools/vnhost/ScriptHost.h"

@@ -1,7 +1,7 @@
-#include "Debugger/TVND_Evaluate.h"
+#include "debugger/TVND_Evaluate.h"
 
 #include "platform/qttext/QtCp1252.h"
-#include "Debugger/RequestRunner.h"
+#include "debugger/RequestRunner.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "Debugger/RequestRunner.h"
+#include "debugger/RequestRunner.h"
 
 #include <QMetaObject>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Debugger/DebugWindowHost.h"
+#include "debugger/DebugWindowHost.h"
 #include "remotedebug/TExecState.h"
 #include "remotedebug/TRemoteDebugClient.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Debugger/TBaseForm.h"
+#include "debugger/TBaseForm.h"
 
 class QLineEdit;
 class QPushButton;

@@ -1,7 +1,7 @@
-#include "Debugger/TVND_AddWatch.h"
+#include "debugger/TVND_AddWatch.h"
 
 #include "platform/qttext/QtCp1252.h"
-#include "Debugger/TVND_Debug.h"
+#include "debugger/TVND_Debug.h"
 
 #include <QLineEdit>
 #include <QListWidget>

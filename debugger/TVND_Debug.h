@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Debugger/StopFacts.h"
-#include "Debugger/TBaseForm.h"
+#include "debugger/StopFacts.h"
+#include "debugger/TBaseForm.h"
 #include "remotedebug/TExecState.h"
 #include "remotedebug/TSourcePosition.h"
 

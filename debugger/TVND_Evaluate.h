@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Debugger/TBaseForm.h"
+#include "debugger/TBaseForm.h"
 #include "remotedebug/TRemoteProgram.h"
 
 #include <memory>

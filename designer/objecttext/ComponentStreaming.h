@@ -9,7 +9,8 @@ class TComponent;
 
 // The object tree of a component and everything below it: each object's stored
 // values (colours, cursors and character sets by name where they have one,
-// enumerations and sets by name) and its child controls, window-less first.
+// enumerations and sets by name) and its child controls, window-less first;
+// components of the root that are not controls come before its controls.
 // Throws ObjectTextError for a value that has no spelling.
 ObjectNode componentToTree(const TComponent& root);
 

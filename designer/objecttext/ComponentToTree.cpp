@@ -97,6 +97,16 @@ ObjectNode objectOf(const TComponent& component) {
 
 }  // namespace
 
-ObjectNode componentToTree(const TComponent& root) { return objectOf(root); }
+ObjectNode componentToTree(const TComponent& root) {
+  ObjectNode node = objectOf(root);
+  // Components that are not controls have no parent; the root writes them
+  // before its controls, as the platform's forms do.
+  std::vector<ObjectNode> plain;
+  for (const auto& owned : root.Components())
+    if (!dynamic_cast<const TControl*>(owned.get())) plain.push_back(objectOf(*owned));
+  node.children.insert(node.children.begin(), std::make_move_iterator(plain.begin()),
+                       std::make_move_iterator(plain.end()));
+  return node;
+}
 
 }  // namespace vn

@@ -3,11 +3,20 @@
 #include "platform/classes/ClassInfo.h"
 #include "platform/classes/EnumType.h"
 #include "platform/classes/IdentMap.h"
+#include "platform/classes/TControl.h"
 
 namespace vn {
 
 namespace {
+
 bool never(const TPersistent&) { return false; }
+
+// A file may name the base classes themselves: such an object is read, kept and
+// written back with its class name. A plain TPersistent is read as a component
+// too, because every object of a file has a name and an owner.
+std::unique_ptr<TPersistent> createComponent(const ClassInfo& cls) { return std::make_unique<TComponent>(cls); }
+std::unique_ptr<TPersistent> createControl(const ClassInfo& cls) { return std::make_unique<TControl>(cls); }
+
 }  // namespace
 
 const EnumType& THelpTypeEnum() {
@@ -16,7 +25,7 @@ const EnumType& THelpTypeEnum() {
 }
 
 const ClassInfo& TPersistentClass() {
-  static const ClassInfo cls("TPersistent", nullptr, {}, {}, nullptr);
+  static const ClassInfo cls("TPersistent", nullptr, {}, {}, createComponent);
   return cls;
 }
 
@@ -35,7 +44,7 @@ const ClassInfo& TComponentClass() {
                                   .initial = std::int64_t{0},
                                   .defaultValue = std::int64_t{0}},
                              },
-                             {.isComponent = true}, nullptr);
+                             {.isComponent = true}, createComponent);
   return cls;
 }
 
@@ -68,13 +77,13 @@ const ClassInfo& TControlClass() {
            .initial = std::int64_t{0},
            .defaultValue = std::int64_t{0}},
       },
-      {.isComponent = true, .isControl = true}, nullptr);
+      {.isComponent = true, .isControl = true}, createControl);
   return cls;
 }
 
 const ClassInfo& TWinControlClass() {
   static const ClassInfo cls("TWinControl", &TControlClass(), {},
-                             {.isComponent = true, .isControl = true, .isWindowed = true}, nullptr);
+                             {.isComponent = true, .isControl = true, .isWindowed = true}, createControl);
   return cls;
 }
 

@@ -7,7 +7,7 @@ class EnumType;
 
 // The root classes every reader knows: TPersistent; TComponent (Name, Tag);
 // TControl (Left, Top, Width, Height, Cursor, Hint, HelpType, HelpKeyword,
-// HelpContext); TWinControl. None of them can be created from a file.
+// HelpContext); TWinControl. A file may name any of them (see BaseClasses.cpp).
 const ClassInfo& TPersistentClass();
 const ClassInfo& TComponentClass();
 const ClassInfo& TControlClass();

@@ -7,8 +7,12 @@
 namespace vn {
 
 ClassInfo::ClassInfo(std::string name, const ClassInfo* parent, std::vector<PropInfo> ownProperties, ClassTraits traits,
-                     ClassFactory factory)
-    : name_(std::move(name)), parent_(parent), traits_(traits), factory_(factory) {
+                     ClassFactory factory, ClassFactory constructionFactory)
+    : name_(std::move(name)),
+      parent_(parent),
+      traits_(traits),
+      factory_(factory),
+      constructionFactory_(constructionFactory ? constructionFactory : factory) {
   if (parent_) properties_ = parent_->properties_;
   for (auto& prop : ownProperties) {
     bool redeclared = false;
@@ -43,6 +47,14 @@ bool ClassInfo::inheritsFrom(std::string_view ancestorName) const {
   for (const ClassInfo* c = this; c; c = c->parent_)
     if (sameText(c->name_, ancestorName)) return true;
   return false;
+}
+
+ClassInfo::~ClassInfo() = default;
+
+const TPersistent* ClassInfo::prototype() const {
+  if (!constructionFactory_) return nullptr;
+  std::call_once(prototypeOnce_, [this] { prototype_ = constructionFactory_(*this); });
+  return prototype_.get();
 }
 
 std::unique_ptr<TPersistent> ClassInfo::create() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,8 +27,12 @@ using ClassFactory = std::unique_ptr<TPersistent> (*)(const ClassInfo&);
 // keeps its ancestor's position and takes the new declaration's details.
 class ClassInfo {
  public:
+  // `constructionFactory` builds the object whose values count as the class's
+  // construction values, when that is not what `factory` builds (a class whose
+  // factory also applies a resource on top of construction).
   ClassInfo(std::string name, const ClassInfo* parent, std::vector<PropInfo> ownProperties, ClassTraits traits,
-            ClassFactory factory);
+            ClassFactory factory, ClassFactory constructionFactory = nullptr);
+  ~ClassInfo();
   ClassInfo(const ClassInfo&) = delete;
   ClassInfo& operator=(const ClassInfo&) = delete;
 
@@ -45,12 +50,20 @@ class ClassInfo {
   // A new instance; the caller owns it. Throws for a class without factory.
   std::unique_ptr<TPersistent> create() const;
 
+  // An instance as constructed, built once on first use and never changed: the
+  // values a reader starts from before it assigns the lines of a file. nullptr
+  // for an abstract class.
+  const TPersistent* prototype() const;
+
  private:
   std::string name_;
   const ClassInfo* parent_;
   std::vector<PropInfo> properties_;
   ClassTraits traits_;
   ClassFactory factory_;
+  ClassFactory constructionFactory_;
+  mutable std::once_flag prototypeOnce_;
+  mutable std::unique_ptr<TPersistent> prototype_;  // last: freed while the table is still whole
 };
 
 }  // namespace vn

@@ -9,7 +9,7 @@ class ClassInfo;
 
 // The classes a reader may create, found by name without regard to letter case.
 // The base classes TPersistent, TComponent, TControl and TWinControl are always
-// known (they cannot be created).
+// known.
 class ClassRegistry {
  public:
   ClassRegistry();

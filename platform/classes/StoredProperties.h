@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,13 +29,23 @@ struct StoredProperty {
 //   from it;
 // - floating-point values (also single, currency, date-time) when not 0;
 // - strings and component references when not empty;
+// - but a value equal to its default is still written when the object is
+//   constructed with another value, so that a reader, which starts from the
+//   construction value, gets it back (the construction values are those of the
+//   class's prototype, and of its sub-objects for theirs);
 // - a sub-object writes its own values with "<name>." in front of their paths;
 // - a string list when it has lines, as "<name>.Strings"; a picture when it has
 //   data, as "<name>.Data"; a collection always (an empty one is "<>");
 // - events never: bindings are kept apart from the object text.
 std::vector<StoredProperty> storedProperties(const TPersistent& object);
 
-// Whether a value of this property would be written, apart from its stored rule.
-bool isWrittenValue(const PropInfo& prop, const PropertyValue& value);
+// Whether a value of this property would be written, apart from its stored rule,
+// for an object constructed with `construction` (nullptr: the table's value).
+bool isWrittenValue(const PropInfo& prop, const PropertyValue& value, const PropertyValue* construction = nullptr);
+
+// The value a writer leaves out: the declared default of an ordinal (none when
+// the property declares none), 0 for a number, the empty string, list or picture.
+// nullopt when every value is written (or none, for sub-objects and events).
+std::optional<PropertyValue> omittedValue(const PropInfo& prop);
 
 }  // namespace vn

@@ -7,7 +7,7 @@
 
 namespace vn {
 
-TComponent::TComponent(const ClassInfo& cls) : TPersistent(cls) {}
+TComponent::TComponent(const ClassInfo& cls) : TPersistent(cls), nameProp_(cls.findProperty("Name")) {}
 
 TComponent::~TComponent() {
   // Observers are told while the object is still whole; owned components go
@@ -17,7 +17,10 @@ TComponent::~TComponent() {
   while (!components_.empty()) components_.pop_back();
 }
 
-const std::string& TComponent::Name() const { return text("Name"); }
+const std::string& TComponent::Name() const {
+  if (!nameProp_) return unpublishedName_;
+  return std::get<std::string>(value(*nameProp_));
+}
 
 bool TComponent::isValidName(std::string_view name) {
   if (name.empty()) return true;
@@ -26,22 +29,36 @@ bool TComponent::isValidName(std::string_view name) {
   return std::all_of(name.begin() + 1, name.end(), [&](char c) { return letter(c) || (c >= '0' && c <= '9'); });
 }
 
-void TComponent::SetName(const std::string& name) { assign("Name", name); }
+void TComponent::SetName(const std::string& name) {
+  if (nameProp_) {
+    setValue(*nameProp_, name);
+    return;
+  }
+  checkName(name);
+  indexName(name);
+  unpublishedName_ = name;
+}
+
+void TComponent::checkName(const std::string& name) const {
+  if (!isValidName(name)) throw PropertyError("\"" + name + "\" is not a valid component name");
+  if (owner_ && !name.empty()) {
+    TComponent* other = owner_->FindComponent(name);
+    if (other && other != this) throw PropertyError("A component named " + name + " already exists");
+  }
+}
+
+void TComponent::indexName(const std::string& name) {
+  if (!owner_) return;
+  owner_->componentsByName_.erase(foldedText(Name()));
+  if (!name.empty()) owner_->componentsByName_[foldedText(name)] = this;
+}
 
 void TComponent::setValue(const PropInfo& prop, PropertyValue value) {
-  if (sameText(prop.name, "Name")) {
+  if (&prop == nameProp_) {
     const std::string* name = std::get_if<std::string>(&value);
     if (!name) throw PropertyError("A component name must be a string");
-    if (!isValidName(*name)) throw PropertyError("\"" + *name + "\" is not a valid component name");
-    if (owner_ && !name->empty()) {
-      TComponent* other = owner_->FindComponent(*name);
-      if (other && other != this) throw PropertyError("A component named " + *name + " already exists");
-    }
-  }
-  if (sameText(prop.name, "Name") && owner_) {
-    owner_->componentsByName_.erase(foldedText(Name()));
-    const std::string& name = std::get<std::string>(value);
-    if (!name.empty()) owner_->componentsByName_[foldedText(name)] = this;
+    checkName(*name);
+    indexName(*name);
   }
   TPersistent::setValue(prop, std::move(value));
 }

@@ -22,7 +22,8 @@ class ComponentObserver {
 
 // A named object with an owner. The owner owns its components and frees them
 // with itself; names are unique among the components of one owner (compared
-// without regard to letter case; the empty name may repeat).
+// without regard to letter case; the empty name may repeat). A class without a
+// Name property (an object read as a plain TPersistent) keeps its name aside.
 class TComponent : public TPersistent {
  public:
   explicit TComponent(const ClassInfo& cls);
@@ -62,6 +63,11 @@ class TComponent : public TPersistent {
   void changed(const std::string& path) override;
 
  private:
+  void checkName(const std::string& name) const;
+  void indexName(const std::string& name);
+
+  const PropInfo* nameProp_;
+  std::string unpublishedName_;  // the name when the class has no Name property
   TComponent* owner_ = nullptr;
   std::vector<std::unique_ptr<TComponent>> components_;
   std::unordered_map<std::string, TComponent*> componentsByName_;  // folded name -> component

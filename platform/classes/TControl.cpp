@@ -46,7 +46,10 @@ TControl::~TControl() {
 void TControl::SetParent(TControl* parent) {
   if (parent == parent_) return;
   if (parent) {
-    if (!parent->acceptsControls()) throw PropertyError("Control " + parent->Name() + " cannot hold other controls");
+    // As the platform's reader does, a file may put controls into any windowed
+    // control; only placing them by hand is limited to the containers.
+    if (!parent->acceptsControls() && !(loading() && parent->isWindowed()))
+      throw PropertyError("Control " + parent->Name() + " cannot hold other controls");
     for (TControl* p = parent; p; p = p->parent_)
       if (p == this) throw PropertyError("A control cannot be placed into itself");
   }

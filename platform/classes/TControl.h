@@ -16,8 +16,9 @@ class TControl : public TComponent {
 
   TControl* Parent() const { return parent_; }
   // Moves the control into a new parent (at the end of its group) or out (nullptr).
-  // Throws PropertyError when the new parent does not accept controls or is the
-  // control itself or one of its children.
+  // Throws PropertyError when the new parent does not accept controls (while
+  // the control is being loaded, any windowed parent does) or is the control
+  // itself or one of its children.
   void SetParent(TControl* parent);
 
   const std::vector<TControl*>& Controls() const { return controls_; }  // in placing order

@@ -82,7 +82,7 @@ const EnumType& TBevelCutEnum() {
 }
 
 const EnumType& TPanelBevelEnum() {
-  static const EnumType type("TPanelBevel", {"bvNone", "bvLowered", "bvRaised"});
+  static const EnumType type("TPanelBevel", {"bvNone", "bvLowered", "bvRaised", "bvSpace"});
   return type;
 }
 

@@ -155,7 +155,9 @@ const ClassInfo& TFormClass() {
 }
 
 const ClassInfo& T_FormClass() {
-  static const ClassInfo cls("T_Form", &TFormClass(), {}, kFormTraits, createDesignForm);
+  // A reader builds a plain form, so a plain form's values are the ones a
+  // saved design form is compared with; the resource values are the designer's.
+  static const ClassInfo cls("T_Form", &TFormClass(), {}, kFormTraits, createDesignForm, createForm);
   return cls;
 }
 

@@ -12,7 +12,7 @@ namespace vn {
 
 namespace {
 // Ordinals of TPanelBevel and TAlignment.
-constexpr int bvNone = 0, bvLowered = 1;
+constexpr int bvNone = 0, bvLowered = 1, bvSpace = 3;
 constexpr int taLeftJustify = 0, taRightJustify = 1;
 }  // namespace
 
@@ -99,7 +99,8 @@ void PanelView::apply(const std::string& path) {
   }
   if (touches(path, "BevelOuter") || touches(path, "BevelWidth")) {
     auto outer = m.ordinal("BevelOuter");
-    frame_->setFrameShape(outer == bvNone ? QFrame::NoFrame : QFrame::Panel);
+    // A space bevel keeps its room but draws no edge.
+    frame_->setFrameShape(outer == bvNone || outer == bvSpace ? QFrame::NoFrame : QFrame::Panel);
     frame_->setFrameShadow(outer == bvLowered ? QFrame::Sunken : QFrame::Raised);
     frame_->setLineWidth(static_cast<int>(std::max<std::int64_t>(1, m.ordinal("BevelWidth"))));
   }

@@ -37,7 +37,15 @@ TEST(ClassRegistry, FindsClassesWithoutRegardToCaseAndKnowsTheBaseClasses) {
   registry.RegisterClass(BoxClass());
   EXPECT_EQ(registry.FindClass("tbox"), &BoxClass());
   EXPECT_EQ(registry.classes().size(), 5u);
-  EXPECT_TRUE(registry.FindClass("TControl")->isAbstract());
+  for (const char* base : {"TPersistent", "TComponent", "TControl", "TWinControl"}) {
+    auto made = registry.FindClass(base)->create();
+    auto* component = dynamic_cast<TComponent*>(made.get());
+    ASSERT_NE(component, nullptr) << base;
+    EXPECT_EQ(component->ClassName(), base);
+    component->SetName("Named");
+    EXPECT_EQ(component->Name(), "Named");
+  }
+  EXPECT_TRUE(dynamic_cast<TControl*>(TWinControlClass().create().get())->isWindowed());
   EXPECT_TRUE(BoxClass().inheritsFrom("TWinControl"));
   EXPECT_FALSE(LeafClass().inheritsFrom(TWinControlClass()));
 }

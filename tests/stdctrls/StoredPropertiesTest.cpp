@@ -93,16 +93,19 @@ TEST(TimerWrites, OnlyPositionWhileAtDefaults) {
   EXPECT_EQ(paths(*timer), (Paths{"Tag", "Left", "Top", "Enabled", "Interval"}));
 }
 
-TEST(MultiEditWrites, ItsOrdinalsAlwaysAndFloatsWhenNotZero) {
+TEST(MultiEditWrites, ItsOrdinalsAlwaysAndFloatsWhenNotZeroOrConstructedOtherwise) {
   auto edit = create(TMultiEditClass());
   EXPECT_EQ(paths(*edit), (Paths{"Left", "Top", "Width", "Height", "Font.Charset", "Font.Color", "Font.Height",
                                  "Font.Name", "Font.Style", "ParentFont", "Precision", "Decimals", "EditType",
                                  "NextPriorStep", "LimitCheck", "Max", "StringCharSet"}));
   edit->assign("Min", -1.5);
-  edit->assign("Max", 0.0);
+  edit->assign("Max", 0.0);  // constructed with 2147483647, so 0 must be written
   const Paths got = paths(*edit);
   EXPECT_EQ(std::count(got.begin(), got.end(), "Min"), 1);
-  EXPECT_EQ(std::count(got.begin(), got.end(), "Max"), 0);
+  EXPECT_EQ(std::count(got.begin(), got.end(), "Max"), 1);
+  edit->assign("Min", 0.0);
+  const Paths again = paths(*edit);
+  EXPECT_EQ(std::count(again.begin(), again.end(), "Min"), 0);
 }
 
 TEST(ListsAndPictures, AreWrittenOnlyWithContent) {

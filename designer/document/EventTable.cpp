@@ -1,5 +1,6 @@
 #include "designer/document/EventTable.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "platform/classes/TControl.h"
@@ -26,13 +27,26 @@ int EventTable::RegisterComponentEvents(TComponent& component) {
   return index;
 }
 
-void EventTable::UnregisterComponentEvents(TComponent& component) {
-  int index = IndexOfComponent(component);
-  if (index < 0) return;
+void EventTable::UnregisterComponentEvents(TComponent& component) { TakeEntry(component); }
+
+std::optional<EventTable::TakenEntry> EventTable::TakeEntry(TComponent& component) {
+  int found = IndexOfComponent(component);
+  if (found < 0) return std::nullopt;
+  const auto index = static_cast<std::size_t>(found);
   component.removeObserver(*this);
-  entries_.erase(entries_.begin() + index);
+  TakenEntry taken{index, std::move(entries_[index].events)};
+  entries_.erase(entries_.begin() + found);
   indexOf_.erase(&component);
-  for (std::size_t i = static_cast<std::size_t>(index); i < entries_.size(); ++i) indexOf_[entries_[i].component] = i;
+  for (std::size_t i = index; i < entries_.size(); ++i) indexOf_[entries_[i].component] = i;
+  return taken;
+}
+
+void EventTable::RestoreEntry(TComponent& component, TakenEntry entry) {
+  if (IndexOfComponent(component) >= 0) return;
+  const std::size_t index = std::min(entry.index, entries_.size());
+  component.addObserver(*this);
+  entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(index), Entry{&component, std::move(entry.events)});
+  for (std::size_t i = index; i < entries_.size(); ++i) indexOf_[entries_[i].component] = i;
 }
 
 void EventTable::ClearEventTable() {

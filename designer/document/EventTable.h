@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -32,6 +33,15 @@ class EventTable : private ComponentObserver {
   // Drops the component's entry and its bindings; child controls keep theirs.
   void UnregisterComponentEvents(TComponent& component);
   void ClearEventTable();
+
+  // An entry taken out of the table with its bindings, and put back at the same
+  // place: how a deleted control's bindings come back with it.
+  struct TakenEntry {
+    std::size_t index;
+    TEventList events;
+  };
+  std::optional<TakenEntry> TakeEntry(TComponent& component);
+  void RestoreEntry(TComponent& component, TakenEntry entry);
 
   int EventBindingCount() const;
   void SetComponentEvent(TComponent& component, const std::string& eventName, const std::string& eventType,

@@ -1,6 +1,7 @@
 #include "designer/document/ScriptFormDocument.h"
 
 #include "platform/os/AtomicFileWriter.h"
+#include "designer/document/EventEntryCommand.h"
 #include "designer/document/FileImage.h"
 #include "designer/objecttext/VNFormLib.h"
 #include "platform/stdctrls/StdCtrls.h"
@@ -45,12 +46,16 @@ class HiddenForWriting {
 
 }  // namespace
 
-ScriptFormDocument::ScriptFormDocument() { registerStdClasses(classes_); }
+ScriptFormDocument::ScriptFormDocument() {
+  registerStdClasses(classes_);
+  history_.addListener([this] { modified_ = !history_.isClean(); });
+}
 
 ScriptFormDocument::~ScriptFormDocument() { events_.ClearEventTable(); }
 
 void ScriptFormDocument::install(std::unique_ptr<TControl> form) {
   events_.ClearEventTable();
+  history_.clear();
   form_ = std::move(form);
   events_.RegisterComponentEvents(*form_);
 }
@@ -89,6 +94,14 @@ bool ScriptFormDocument::LoadFileImage(std::string_view image) {
   return true;
 }
 
+void ScriptFormDocument::RegisterComponentEventsStep(TComponent& component) {
+  history_.push(std::make_unique<EventEntryCommand>(events_, component, EventEntryCommand::Kind::Register));
+}
+
+void ScriptFormDocument::UnregisterComponentEventsStep(TComponent& component) {
+  history_.push(std::make_unique<EventEntryCommand>(events_, component, EventEntryCommand::Kind::Unregister));
+}
+
 std::optional<std::string> ScriptFormDocument::BuildFileImage() {
   if (!form_) return std::nullopt;
   std::string image;
@@ -105,6 +118,7 @@ std::optional<std::string> ScriptFormDocument::BuildFileImage() {
 bool ScriptFormDocument::WriteFileImage(const std::string& path, std::string_view image) {
   if (!AtomicFileWriter::write(path, image)) return false;
   fileName_ = path;
+  history_.setClean();
   modified_ = false;
   return true;
 }

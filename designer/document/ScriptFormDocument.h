@@ -9,6 +9,7 @@
 #include "designer/document/EventTable.h"
 #include "designer/document/EventsSection.h"
 #include "platform/classes/ClassRegistry.h"
+#include "platform/designedit/UndoStack.h"
 
 namespace vn {
 
@@ -48,6 +49,11 @@ class ScriptFormDocument {
   bool Modified() const { return modified_; }
   void SetModified(bool modified) { modified_ = modified; }
 
+  // Every change of the design is a step here. New and Open start an empty
+  // history; a save marks the step it saved, and undoing or redoing to that step
+  // clears the modified mark, away from it sets it.
+  UndoStack& History() { return history_; }
+
   TControl* DesignForm() const { return form_.get(); }
 
   // Controls the design surface inserts or removes; a windowed control brings
@@ -55,6 +61,10 @@ class ScriptFormDocument {
   int RegisterComponentEvents(TComponent& component) { return events_.RegisterComponentEvents(component); }
   void UnregisterComponentEvents(TComponent& component) { events_.UnregisterComponentEvents(component); }
   void ClearEventTable() { events_.ClearEventTable(); }
+  // The same, as steps of the history: undone, a removed control gets its
+  // bindings back at their old place.
+  void RegisterComponentEventsStep(TComponent& component);
+  void UnregisterComponentEventsStep(TComponent& component);
   int EventBindingCount() const { return events_.EventBindingCount(); }
   void SetComponentEvent(TComponent& component, const std::string& eventName, const std::string& eventType,
                          const std::string& handler) {
@@ -76,6 +86,9 @@ class ScriptFormDocument {
   void install(std::unique_ptr<TControl> form);
 
   ClassRegistry classes_;
+  // Before the form: the history may hold controls taken off the form, which
+  // go when the history goes; the form never refers to them.
+  UndoStack history_;
   std::unique_ptr<TControl> form_;
   // Declared after the form so that it is emptied first and never outlives it.
   EventTable events_;

@@ -7,11 +7,12 @@
 #include <QFile>
 #include <QPlainTextEdit>
 
-#include "designer/ui/ControlInsertion.h"
+#include "designer/ui/ClipboardStreamer.h"
 #include "designer/ui/ControlPalette.h"
 #include "designer/ui/SelectionText.h"
 #include "designer/ui/VnfFileName.h"
 #include "designer/ui/WindowPlacement.h"
+#include "platform/designedit/PropertyCommand.h"
 #include "platform/stdctrls/StdCtrls.h"
 #include "platform/qttext/QtCp1252.h"
 #include "platform/views/ErrorDisplay.h"
@@ -40,6 +41,8 @@ TfrmMain::TfrmMain(UserDialogs& dialogs, std::vector<std::string> arguments, QWi
   setGeometry(initialBounds);
   buildLayout();
   buildMenus();
+  buildPopupMenu();
+  setUpDesigner();
   SetFileName(std::string());
   setErrorDisplay([this](const std::string& message) { dialogs_.error(message); });
   FormCreate();
@@ -47,7 +50,10 @@ TfrmMain::TfrmMain(UserDialogs& dialogs, std::vector<std::string> arguments, QWi
 
 TfrmMain::~TfrmMain() {
   setErrorDisplay(nullptr);
+  document_.History().removeListener(historyListener_);
   dropDesignForm();
+  delete ELDesigner;
+  ELDesigner = nullptr;
   document_.ClearEventTable();
 }
 
@@ -156,44 +162,21 @@ void TfrmMain::showDesignForm() {
   // New and Open always begin in design mode, so the menu's mark is cleared with them.
   itmScriptTest_->setChecked(false);
   formView_ = std::make_unique<FormView>(*form, this);
-  connect(formView_.get(), &FormView::selectionChanged, this, &TfrmMain::ELDesignerChangeSelection);
   connect(formView_.get(), &FormView::userChanged, this, [this] { document_.SetModified(true); });
-  formView_->setInserter([this](TControl& container, QPoint at) { return insertFromPalette(container, at); });
+  ELDesigner->setDesignControl(formView_.get());
   formView_->show();
-  formView_->setDesigning(true);
+  ELDesigner->setActive(true);
+  updateUndoActions();
 }
 
 void TfrmMain::dropDesignForm() {
+  testSnapshot_.reset();
+  if (ELDesigner) {
+    ELDesigner->setActive(false);
+    ELDesigner->setDesignControl(nullptr);
+  }
   formView_.reset();
   memoSelected_->clear();
-}
-
-void TfrmMain::ELDesignerChangeSelection() {
-  QStringList lines;
-  for (const std::string& line : selectionLines(formView_->selection())) lines << fromCp1252(line);
-  memoSelected_->setUpdatesEnabled(false);
-  memoSelected_->setPlainText(lines.join('\n'));
-  memoSelected_->setUpdatesEnabled(true);
-}
-
-bool TfrmMain::insertFromPalette(TControl& container, QPoint at) {
-  std::string className = palette_->pendingClassName();
-  if (className.empty() || !document_.DesignForm()) return false;
-  const ClassInfo* cls = nullptr;
-  for (const ClassInfo* palette : paletteClasses())
-    if (palette->name() == className) cls = palette;
-  if (!cls) return false;
-  try {
-    TControl& control = insertControl(*document_.DesignForm(), container, *cls, at.x(), at.y());
-    document_.RegisterComponentEvents(control);
-    formView_->addControlView(control);
-    formView_->select(&control);
-  } catch (const std::exception& e) {
-    showError(e.what());
-  }
-  palette_->pressArrows();
-  document_.SetModified(true);
-  return true;
 }
 
 bool TfrmMain::refuseInTestMode() {
@@ -216,19 +199,22 @@ void TfrmMain::itmFileSaveAsClick() { SaveDocument(true); }
 
 void TfrmMain::itmFileExitClick() { close(); }
 
-void TfrmMain::itmWorkSelectAllClick() {
-  if (refuseInTestMode() || !formView_) return;
-  formView_->selectAll();
-}
-
-void TfrmMain::itmWorkSelectNoneClick() {
-  if (refuseInTestMode() || !formView_) return;
-  formView_->selectNone();
-}
-
 void TfrmMain::itmScriptTestClick() {
   // The action has flipped its check mark already.
-  if (formView_) formView_->setDesigning(!itmScriptTest_->isChecked());
+  if (!formView_ || !document_.DesignForm()) return;
+  if (itmScriptTest_->isChecked()) {
+    testSnapshot_ = std::make_unique<PropertySnapshot>(*document_.DesignForm());
+    ELDesigner->setActive(false);
+  } else {
+    ELDesigner->setActive(true);
+    if (testSnapshot_) {
+      std::vector<PropertyCommand::Change> changes = testSnapshot_->changes();
+      testSnapshot_.reset();
+      // Everything the user did with the live form is one step.
+      if (!changes.empty()) document_.History().record(std::make_unique<PropertyCommand>(std::move(changes)));
+    }
+  }
+  updateUndoActions();
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {

@@ -8,16 +8,20 @@
 
 #include "designer/document/ScriptFormDocument.h"
 #include "designer/ui/UserDialogs.h"
+#include "platform/designsurface/DesignSurface.h"
 
 class QAction;
 class QGroupBox;
+class QMenu;
 class QPlainTextEdit;
 class QTabWidget;
 
 namespace vn {
 
+class ClipboardStreamer;
 class ControlPalette;
 class FormView;
+class PropertySnapshot;
 
 // The designer's main window: a switchboard between the menus, the palette, the
 // one open document, its design form window and the user's answers. The
@@ -48,12 +52,42 @@ class TfrmMain : public QMainWindow {
   void itmFileSaveClick();
   void itmFileSaveAsClick();
   void itmFileExitClick();
+  void itmWorkUndoClick();
+  void itmWorkRedoClick();
+  void itmWorkCutClick();
+  void itmWorkCopyClick();
+  void itmWorkPasteClick();
+  void itmWorkDeleteClick();
   void itmWorkSelectAllClick();
   void itmWorkSelectNoneClick();
   void itmScriptTestClick();
 
+  // The design surface's events.
+  void ELDesignerControlInserting(const ClassInfo** cls);
+  void ELDesignerControlInserted();
+  void ELDesignerChangeSelection();
+  void ELDesignerNotification(TComponent* component, DesignSurface::Operation operation);
+  void ELDesignerModified();
+
+  // The design surface's popup menu.
+  void PopupMenuPopup();
+  void popLoadImageClick();
+  void popRemoveImageClick();
+  void popDeleteClick();
+  void popGridAlignClick();
+  void popNoDeleteClick();
+  void popNoMoveClick();
+  void popNoResizeClick();
+  void popNoInsertClick();
+  void popNoCopyClick();
+  void popCutClick();
+  void popCopyClick();
+  void popPasteClick();
+
   ScriptFormDocument& document() { return document_; }
   FormView* designForm() const { return formView_.get(); }
+  DesignSurface& designer() { return *ELDesigner; }
+  QMenu* popupMenu() const { return PopupMenu; }
   ControlPalette* palette() const { return palette_; }
   QPlainTextEdit* selectionMemo() const { return memoSelected_; }
   QAction* action(const char* name) const;
@@ -66,16 +100,23 @@ class TfrmMain : public QMainWindow {
  private:
   void buildLayout();
   void buildMenus();
+  void buildPopupMenu();
+  void setUpDesigner();
   void showDesignForm();
   void dropDesignForm();
-  void ELDesignerChangeSelection();
-  bool insertFromPalette(TControl& container, QPoint at);
   bool refuseInTestMode();
+  void updateUndoActions();
+  void toggleLock(int flag);
+  TControl* singleSelectedImage() const;
 
   UserDialogs& dialogs_;
   std::vector<std::string> arguments_;
   ScriptFormDocument document_;
+  std::unique_ptr<ClipboardStreamer> streamer_;
   std::unique_ptr<FormView> formView_;
+  // What the user changed in test mode is taken against this when designing again.
+  std::unique_ptr<PropertySnapshot> testSnapshot_;
+  int historyListener_ = -1;
   bool FFirstActivation = false;
 
   ControlPalette* palette_ = nullptr;
@@ -83,6 +124,8 @@ class TfrmMain : public QMainWindow {
   QGroupBox* grpSelected_ = nullptr;
   QPlainTextEdit* memoSelected_ = nullptr;
   QAction* itmScriptTest_ = nullptr;
+  DesignSurface* ELDesigner = nullptr;
+  QMenu* PopupMenu = nullptr;
 };
 
 }  // namespace vn

@@ -92,12 +92,16 @@ void TfrmMain::buildMenus() {
       {"&Datei", "itmFileConfig", "&Einstellungen...", {}, nullptr},
       {"&Datei", nullptr, nullptr, {}, nullptr},
       {"&Datei", "itmFileExit", "&Beenden", {}, &TfrmMain::itmFileExitClick},
-      // Cut, copy, paste and delete belong to the design surface's commands.
-      {"&Bearbeiten", "itmWorkCut", "Ausschneiden", QKeySequence(Qt::CTRL | Qt::Key_X), nullptr},
-      {"&Bearbeiten", "itmWorkCopy", "Kopieren", QKeySequence(Qt::CTRL | Qt::Key_C), nullptr},
-      {"&Bearbeiten", "itmWorkPaste", "Einf\xFCgen", QKeySequence(Qt::CTRL | Qt::Key_V), nullptr},
+      {"&Bearbeiten", "itmWorkUndo", "&R\xFC\x63kg\xE4ngig", QKeySequence(Qt::CTRL | Qt::Key_Z),
+       &TfrmMain::itmWorkUndoClick},
+      {"&Bearbeiten", "itmWorkRedo", "&Wiederherstellen", QKeySequence(Qt::CTRL | Qt::Key_Y),
+       &TfrmMain::itmWorkRedoClick},
       {"&Bearbeiten", nullptr, nullptr, {}, nullptr},
-      {"&Bearbeiten", "itmWorkDelete", "&L\xF6schen", {}, nullptr},
+      {"&Bearbeiten", "itmWorkCut", "Ausschneiden", QKeySequence(Qt::CTRL | Qt::Key_X), &TfrmMain::itmWorkCutClick},
+      {"&Bearbeiten", "itmWorkCopy", "Kopieren", QKeySequence(Qt::CTRL | Qt::Key_C), &TfrmMain::itmWorkCopyClick},
+      {"&Bearbeiten", "itmWorkPaste", "Einf\xFCgen", QKeySequence(Qt::CTRL | Qt::Key_V), &TfrmMain::itmWorkPasteClick},
+      {"&Bearbeiten", nullptr, nullptr, {}, nullptr},
+      {"&Bearbeiten", "itmWorkDelete", "&L\xF6schen", {}, &TfrmMain::itmWorkDeleteClick},
       {"&Bearbeiten", nullptr, nullptr, {}, nullptr},
       {"&Bearbeiten", "itmWorkSelectAll", "&Alles ausw\xE4hlen", QKeySequence(Qt::CTRL | Qt::Key_A),
        &TfrmMain::itmWorkSelectAllClick},
@@ -130,6 +134,8 @@ void TfrmMain::buildMenus() {
     action->setShortcutContext(Qt::ApplicationShortcut);
     if (item.handler) connect(action, &QAction::triggered, this, item.handler);
   }
+  action("itmWorkRedo")
+      ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
   itmScriptTest_ = action("itmScriptTest");
   itmScriptTest_->setCheckable(true);
 }

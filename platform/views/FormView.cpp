@@ -1,6 +1,7 @@
 #include "platform/views/FormView.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -12,14 +13,11 @@
 #include "platform/views/ControlView.h"
 #include "platform/qttext/QtCp1252.h"
 #include "platform/views/FontMap.h"
-#include "platform/views/SelectionOverlay.h"
 #include "platform/views/ViewFactory.h"
 
 namespace vn {
 
 namespace {
-
-constexpr int gridStep = 10;
 
 bool isUserInput(QEvent::Type type) {
   switch (type) {
@@ -54,8 +52,7 @@ bool touches(const std::string& path, std::string_view name) {
 FormView::FormView(TControl& form, QWidget* owner)
     : QWidget(owner, Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                          Qt::WindowCloseButtonHint),
-      form_(&form),
-      overlay_(new SelectionOverlay(this)) {
+      form_(&form) {
   setAttribute(Qt::WA_DeleteOnClose, false);
   setAutoFillBackground(true);
   form_->addObserver(*this);
@@ -63,8 +60,6 @@ FormView::FormView(TControl& form, QWidget* owner)
   applyForm(std::string());
   buildChildren(form);
   --updating_;
-  overlay_->raise();
-  overlay_->hide();
 }
 
 FormView::~FormView() {
@@ -97,8 +92,23 @@ ControlView* FormView::addControlView(TControl& control) {
   raw->widget()->show();
   raw->setDesigning(designing_);
   buildChildren(control);
-  overlay_->raise();
   return raw;
+}
+
+void FormView::syncViews() {
+  if (!form_) return;
+  std::unordered_set<const TControl*> onForm;
+  std::vector<TControl*> all{form_};
+  for (std::size_t i = 0; i < all.size(); ++i)
+    for (TControl* child : all[i]->Controls()) {
+      all.push_back(child);
+      onForm.insert(child);
+    }
+  std::vector<ControlView*> gone;
+  for (auto& [control, view] : views_)
+    if (!onForm.count(control)) gone.push_back(view.get());
+  for (ControlView* view : gone) dropView(view);
+  for (std::size_t i = 1; i < all.size(); ++i) addControlView(*all[i]);
 }
 
 void FormView::dropView(ControlView* view) {
@@ -107,11 +117,13 @@ void FormView::dropView(ControlView* view) {
   if (it == views_.end()) return;
   TControl* control = const_cast<TControl*>(it->first);
   std::erase_if(controlOfWidget_, [control](const auto& entry) { return entry.second == control; });
-  std::erase(selection_, control);
-  // The view is in the middle of its own notice; it is freed once that is over.
-  it->second.release()->deleteLater();
+  // The view may be in the middle of its own notice; it is freed once that is
+  // over. Its widget goes at once (a container's widget takes the widgets of
+  // the controls inside along).
+  ControlView* raw = it->second.release();
   views_.erase(it);
-  select(selection_.empty() ? nullptr : selection_.front());
+  delete raw->widget();
+  raw->deleteLater();
 }
 
 void FormView::setDesigning(bool on) {
@@ -123,40 +135,22 @@ void FormView::setDesigning(bool on) {
     qApp->installEventFilter(this);
   else
     qApp->removeEventFilter(this);
-  overlay_->setVisible(on);
   // While designing no control holds the keyboard.
   setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus);
   if (on && (!focusWidget() || focusWidget() != this)) setFocus();
-  select(on ? form_ : nullptr);
   update();
 }
 
-void FormView::select(TControl* control) {
-  setSelection(control ? std::vector<TControl*>{control} : std::vector<TControl*>{});
-}
-
-void FormView::selectAll() {
-  if (!form_) return;
-  std::vector<TControl*> all{form_};
-  for (std::size_t i = 0; i < all.size(); ++i)
-    for (TControl* child : all[i]->Children()) all.push_back(child);
-  setSelection(std::move(all));
-}
-
-void FormView::setSelection(std::vector<TControl*> controls) {
-  selection_ = std::move(controls);
-  std::vector<QWidget*> widgets;
-  for (TControl* c : selection_) {
-    if (c == form_)
-      widgets.push_back(this);
-    else if (ControlView* v = viewOf(*c))
-      widgets.push_back(v->widget());
-  }
-  overlay_->setSelected(widgets);
-  emit selectionChanged();
+void FormView::setGrid(bool visible, int stepX, int stepY, QColor color) {
+  gridVisible_ = visible;
+  gridStepX_ = std::max(1, stepX);
+  gridStepY_ = std::max(1, stepY);
+  gridColor_ = color;
+  update();
 }
 
 TControl* FormView::controlOfWidget(QWidget* widget) const {
+  if (!widget || widget->window() != this) return nullptr;
   for (QWidget* w = widget; w && w != this; w = w->parentWidget()) {
     auto it = controlOfWidget_.find(w);
     if (it != controlOfWidget_.end()) return it->second;
@@ -164,38 +158,24 @@ TControl* FormView::controlOfWidget(QWidget* widget) const {
   return form_;
 }
 
-TControl* FormView::controlAt(QPoint formPoint) const {
-  QWidget* w = childAt(formPoint);
-  if (w == overlay_) w = nullptr;
-  return controlOfWidget(w);
+QWidget* FormView::widgetOf(const TControl& control) const {
+  if (&control == form_) return const_cast<FormView*>(this);
+  ControlView* v = viewOf(control);
+  return v ? v->widget() : nullptr;
 }
 
-bool FormView::handleDesignPress(QWidget* target, QPoint globalPos) {
-  TControl* control = controlOfWidget(target);
-  if (!control) return true;
-  if (inserter_) {
-    TControl* container = control;
-    while (container != form_ && container->Parent() && !container->acceptsControls()) container = container->Parent();
-    QWidget* containerWidget = this;
-    if (container != form_)
-      if (ControlView* v = viewOf(*container)) containerWidget = v->containerWidget();
-    if (inserter_(*container, containerWidget->mapFromGlobal(globalPos))) return true;
-  }
-  select(control);
-  return true;
+QRect FormView::formRect(const TControl& control) const {
+  if (&control == form_) return rect();
+  QWidget* w = widgetOf(control);
+  if (!w) return {};
+  return QRect(w->mapTo(this, QPoint(0, 0)), w->size());
 }
 
 bool FormView::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == overlay_ || !isUserInput(event->type()) || !watched->isWidgetType()) return false;
+  if (!isUserInput(event->type()) || !watched->isWidgetType()) return false;
   auto* widget = static_cast<QWidget*>(watched);
   if (widget->window() != this) return false;
-  if (event->type() == QEvent::MouseButtonPress) {
-    auto* mouse = static_cast<QMouseEvent*>(event);
-    if (mouse->button() == Qt::LeftButton) {
-      activateWindow();
-      handleDesignPress(widget, mouse->globalPosition().toPoint());
-    }
-  }
+  if (designInput_) designInput_(widget, event);
   return true;
 }
 
@@ -213,7 +193,6 @@ void FormView::moveEvent(QMoveEvent* event) {
 
 void FormView::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  overlay_->setGeometry(rect());
   if (updating_ || !form_) return;
   bool changed = form_->ordinal("ClientWidth") != width() || form_->ordinal("ClientHeight") != height();
   if (!changed) return;
@@ -226,12 +205,12 @@ void FormView::resizeEvent(QResizeEvent* event) {
 
 void FormView::paintEvent(QPaintEvent* event) {
   QWidget::paintEvent(event);
-  if (!designing_) return;
+  if (!designing_ || !gridVisible_) return;
   QPainter p(this);
-  p.setPen(Qt::black);
+  p.setPen(gridColor_);
   QRect area = event->rect();
-  for (int x = area.left() / gridStep * gridStep; x <= area.right(); x += gridStep)
-    for (int y = area.top() / gridStep * gridStep; y <= area.bottom(); y += gridStep) p.drawPoint(x, y);
+  for (int x = area.left() / gridStepX_ * gridStepX_; x <= area.right(); x += gridStepX_)
+    for (int y = area.top() / gridStepY_ * gridStepY_; y <= area.bottom(); y += gridStepY_) p.drawPoint(x, y);
 }
 
 void FormView::changeEvent(QEvent* event) {
@@ -269,7 +248,6 @@ void FormView::componentChanged(TComponent&, const std::string& path) { applyFor
 void FormView::componentDestroying(TComponent&) {
   views_.clear();
   controlOfWidget_.clear();
-  selection_.clear();
   form_ = nullptr;
 }
 

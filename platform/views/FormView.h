@@ -5,7 +5,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include <QColor>
 #include <QPoint>
+#include <QRect>
 #include <QWidget>
 
 #include "platform/classes/TControl.h"
@@ -13,16 +15,14 @@
 namespace vn {
 
 class ControlView;
-class SelectionOverlay;
 
 // The design form: a window of its own that stays above its owner window and
 // shows a form model with a view for every control on it.
 //
 // In design mode the controls do not react to the user: an application-wide
-// event filter swallows the input meant for any widget of this window, and a
-// left press selects the control under it (or asks the inserter first, which
-// may place a new control there). In test mode the form is a live dialog and
-// the views write what the user changes back into the models.
+// event filter takes the input meant for any widget of this window and hands it
+// to the design input (the design surface). In test mode the form is a live
+// dialog and the views write what the user changes back into the models.
 //
 // The user cannot close the window; moving it and changing its size are
 // written to the form's Left, Top, ClientWidth and ClientHeight.
@@ -38,29 +38,31 @@ class FormView : public QWidget, private ComponentObserver {
 
   // Makes the views of a control placed on the form and of all controls in it.
   ControlView* addControlView(TControl& control);
+  // Brings the views in line with the controls on the form after controls came
+  // onto it or went off it: views of controls no longer on the form go, the
+  // missing ones are made.
+  void syncViews();
 
   bool designing() const { return designing_; }
-  // Entering design mode selects the form; leaving it clears the selection.
   void setDesigning(bool on);
 
-  const std::vector<TControl*>& selection() const { return selection_; }
-  void setSelection(std::vector<TControl*> controls);
-  void select(TControl* control);  // only this one; nullptr selects nothing
-  void selectNone() { select(nullptr); }
-  // The form and every control on it, at every depth.
-  void selectAll();
+  // Gets every input event meant for a widget of this window while designing;
+  // the event is swallowed whatever it answers.
+  using DesignInput = std::function<void(QWidget* target, QEvent* event)>;
+  void setDesignInput(DesignInput input) { designInput_ = std::move(input); }
 
-  // Asked on a left press in design mode with the container under the press and
-  // the point in its coordinates; true when it placed a control there.
-  using Inserter = std::function<bool(TControl& container, QPoint at)>;
-  void setInserter(Inserter inserter) { inserter_ = std::move(inserter); }
+  // The dotted grid painted on the form's own area while designing.
+  void setGrid(bool visible, int stepX, int stepY, QColor color);
 
-  // The control whose widget is at this point of the form (the form itself when
-  // no control is there).
-  TControl* controlAt(QPoint formPoint) const;
+  // The control whose widget is this one or holds it (the form for the form's
+  // own area); nullptr for a widget of another window.
+  TControl* controlOfWidget(QWidget* widget) const;
+  // The widget of the control (the form window for the form).
+  QWidget* widgetOf(const TControl& control) const;
+  // The control's rectangle in form coordinates.
+  QRect formRect(const TControl& control) const;
 
  signals:
-  void selectionChanged();
   // The user changed the design through the form (test mode input, new size).
   void userChanged();
   void activated();
@@ -79,16 +81,16 @@ class FormView : public QWidget, private ComponentObserver {
   void applyForm(const std::string& path);
   void buildChildren(TControl& parent);
   void dropView(ControlView* view);
-  TControl* controlOfWidget(QWidget* widget) const;
-  bool handleDesignPress(QWidget* target, QPoint globalPos);
 
   TControl* form_;
   std::unordered_map<const TControl*, std::unique_ptr<ControlView>> views_;
   std::unordered_map<const QWidget*, TControl*> controlOfWidget_;
-  std::vector<TControl*> selection_;
-  SelectionOverlay* overlay_;
-  Inserter inserter_;
+  DesignInput designInput_;
   bool designing_ = false;
+  bool gridVisible_ = true;
+  int gridStepX_ = 10;
+  int gridStepY_ = 10;
+  QColor gridColor_ = Qt::black;
   int updating_ = 0;
 };
 

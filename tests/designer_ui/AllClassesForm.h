@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "designer/ui/ControlInsertion.h"
+#include "platform/designedit/ControlInsertion.h"
 #include "designer/ui/TfrmMain.h"
 #include "platform/stdctrls/StdCtrls.h"
 #include "platform/views/FormView.h"

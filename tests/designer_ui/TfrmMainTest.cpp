@@ -314,7 +314,7 @@ class TfrmMainTest : public QObject {
 
     // Design mode: a click selects and changes nothing.
     QTest::mouseClick(checkBox, Qt::LeftButton, {}, QPoint(5, 5));
-    QCOMPARE(w.designForm()->selection(), std::vector<vn::TControl*>{check});
+    QCOMPARE(w.designer().selectedControls(), std::vector<vn::TControl*>{check});
     QCOMPARE(memoText(), QStringLiteral("CheckBox1: TCheckBox"));
     QVERIFY(check->boolean("Checked"));
     QTest::keyClicks(lineEdit, "xyz");
@@ -324,7 +324,7 @@ class TfrmMainTest : public QObject {
     QVERIFY(!w.testMode());
     w.action("itmScriptTest")->trigger();
     QVERIFY(w.testMode());
-    QVERIFY(w.designForm()->selection().empty());
+    QVERIFY(w.designer().selectedControls().empty());
     QTest::mouseClick(checkBox, Qt::LeftButton, {}, QPoint(5, checkBox->height() / 2));
     QVERIFY(!check->boolean("Checked"));
     lineEdit->setFocus();
@@ -339,7 +339,7 @@ class TfrmMainTest : public QObject {
 
     // Back to design mode: the form is selected and the typed text is kept.
     w.action("itmScriptTest")->trigger();
-    QCOMPARE(w.designForm()->selection(), std::vector<vn::TControl*>{&form});
+    QCOMPARE(w.designer().selectedControls(), std::vector<vn::TControl*>{&form});
     QCOMPARE(edit->text("Text"), std::string("Meier"));
   }
 

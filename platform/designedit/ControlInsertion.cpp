@@ -1,4 +1,4 @@
-#include "designer/ui/ControlInsertion.h"
+#include "platform/designedit/ControlInsertion.h"
 
 #include <memory>
 

@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
   vn::test::fillWithAllClasses(main);
   vn::TControl& form = *main.document().DesignForm();
   form.FindComponent("Image1")->assign("Picture", vn::pictureDataFromBitmap(bitmapFile()));
-  main.designForm()->select(static_cast<vn::TControl*>(form.FindComponent("Button1")));
+  main.designer().select(static_cast<vn::TControl*>(form.FindComponent("Button1")));
   shoot(main, QString::fromLocal8Bit(argv[1]));
 
   main.action("itmScriptTest")->trigger();

@@ -8,6 +8,7 @@
 #include "designer/ui/ClipboardStreamer.h"
 #include "designer/ui/ControlPalette.h"
 #include "designer/ui/SelectionText.h"
+#include "designer/ui/TfrmConfig.h"
 #include "designer/ui/TfrmMain.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/designedit/BoundsCommand.h"
@@ -50,6 +51,12 @@ void TfrmMain::setUpDesigner() {
   connect(ELDesigner, &DesignSurface::notification, this, &TfrmMain::ELDesignerNotification, Qt::DirectConnection);
   connect(ELDesigner, &DesignSurface::modified, this, &TfrmMain::ELDesignerModified, Qt::DirectConnection);
   historyListener_ = document_.History().addListener([this] { updateUndoActions(); });
+}
+
+void TfrmMain::itmFileConfigClick() {
+  TfrmConfig dialog(this);
+  dialog.presetFrom(*ELDesigner);
+  if (dialog.exec() == QDialog::Accepted) dialog.writeBackTo(*ELDesigner);
 }
 
 void TfrmMain::buildPopupMenu() {

@@ -88,8 +88,7 @@ void TfrmMain::buildMenus() {
       {"&Datei", "itmFileSave", "&Speichern", QKeySequence(Qt::CTRL | Qt::Key_S), &TfrmMain::itmFileSaveClick},
       {"&Datei", "itmFileSaveAs", "Speichern unter...", QKeySequence(Qt::Key_F12), &TfrmMain::itmFileSaveAsClick},
       {"&Datei", nullptr, nullptr, {}, nullptr},
-      // The configuration dialog comes with its own part of the designer.
-      {"&Datei", "itmFileConfig", "&Einstellungen...", {}, nullptr},
+      {"&Datei", "itmFileConfig", "&Einstellungen...", {}, &TfrmMain::itmFileConfigClick},
       {"&Datei", nullptr, nullptr, {}, nullptr},
       {"&Datei", "itmFileExit", "&Beenden", {}, &TfrmMain::itmFileExitClick},
       {"&Bearbeiten", "itmWorkUndo", "&R\xFC\x63kg\xE4ngig", QKeySequence(Qt::CTRL | Qt::Key_Z),

@@ -18,7 +18,7 @@
 #include "platform/designedit/LockTable.h"
 #include "platform/views/ControlView.h"
 #include "platform/views/FormView.h"
-#include "tests/designer_ui/ScriptedUserDialogs.h"
+#include "tests/designer_ui/MainWindowTestBase.h"
 
 using vn::TControl;
 using vn::TfrmMain;
@@ -42,19 +42,9 @@ QRect boundsOf(const TControl* c) {
 
 }  // namespace
 
-class DesignSurfaceTest : public QObject {
+class DesignSurfaceTest : public vn::test::MainWindowTestBase {
   Q_OBJECT
 
-  fs::path dir_;
-  std::unique_ptr<vn::test::ScriptedUserDialogs> dialogs_;
-  std::unique_ptr<TfrmMain> window_;
-
-  TfrmMain& start() {
-    window_ = std::make_unique<TfrmMain>(*dialogs_, std::vector<std::string>{});
-    window_->show();
-    window_->FormActivate();
-    return *window_;
-  }
   vn::FormView* fv() { return window_->designForm(); }
   TControl& form() { return *window_->document().DesignForm(); }
   TControl* named(const char* name) { return static_cast<TControl*>(form().FindComponent(name)); }
@@ -85,20 +75,10 @@ class DesignSurfaceTest : public QObject {
 
  private slots:
   void init() {
-    std::string pattern = (fs::temp_directory_path() / "vn-surface-XXXXXX").string();
-    QVERIFY(::mkdtemp(pattern.data()));
-    dir_ = pattern;
-    fs::create_directories(dir_ / "registry");
-    qputenv("VARNEL_REGISTRY_DIR", QByteArray::fromStdString((dir_ / "registry").string()));
-    dialogs_ = std::make_unique<vn::test::ScriptedUserDialogs>();
+    setUpWindowTest();
     QApplication::clipboard()->clear();
   }
-  void cleanup() {
-    if (window_) window_->document().SetModified(false);
-    window_.reset();
-    QCOMPARE(dialogs_->unexpected, 0);
-    fs::remove_all(dir_);
-  }
+  void cleanup() { tearDownWindowTest(); }
 
   void aClickInsertsWithTheClassesDefaultSize_data() {
     QTest::addColumn<QString>("tool");

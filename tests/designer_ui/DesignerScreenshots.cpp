@@ -1,6 +1,8 @@
-// Renders the designer with a document of all 19 palette classes, in design
-// mode and in test mode, into the PNG files named on the command line. Runs on
-// the offscreen platform; the windows are drawn where they stand on the screen.
+// Renders the designer with a document of all 19 palette classes into PNG files
+// of the directory named on the command line: design mode, test mode, a
+// selection of several controls, a rubber band under way, the popup menu and
+// the configuration dialog. Runs on the offscreen platform; the windows are
+// drawn where they stand on the screen.
 #include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
@@ -8,7 +10,10 @@
 #include <QPainter>
 #include <QTest>
 
+#include <QMenu>
+
 #include "designer/document/BitmapPicture.h"
+#include "designer/ui/TfrmConfig.h"
 #include "tests/designer_ui/AllClassesForm.h"
 #include "tests/designer_ui/ScriptedUserDialogs.h"
 #include "platform/views/ControlView.h"
@@ -33,14 +38,24 @@ vn::Bytes bitmapFile() {
   return vn::Bytes(bytes.begin(), bytes.end());
 }
 
-void shoot(vn::TfrmMain& main, const QString& path) {
+// The main window, the design form and any further top-level windows (a menu,
+// a dialog) on one desktop.
+void shoot(vn::TfrmMain& main, const QString& path, std::vector<QWidget*> more = {}) {
   QApplication::processEvents();
-  QRect area = main.geometry().united(main.designForm()->geometry()).adjusted(-16, -36, 16, 16);
+  std::vector<QWidget*> windows{&main, main.designForm()};
+  windows.insert(windows.end(), more.begin(), more.end());
+  QRect area;
+  for (QWidget* w : windows) area = area.united(w->geometry());
+  area = area.adjusted(-16, -36, 16, 16);
   QImage shot(area.size(), QImage::Format_RGB32);
   shot.fill(QColor(58, 110, 165));
   QPainter p(&shot);
-  for (QWidget* w : {static_cast<QWidget*>(&main), static_cast<QWidget*>(main.designForm())}) {
+  for (QWidget* w : windows) {
     QRect r = w->geometry().translated(-area.topLeft());
+    if (w->windowFlags().testFlag(Qt::Popup)) {  // menus have no caption
+      p.drawImage(r.topLeft(), w->grab().toImage());
+      continue;
+    }
     // A plain frame with the window's caption stands in for the window manager's.
     QRect frame = r.adjusted(-3, -22, 3, 3);
     p.fillRect(frame, QColor(212, 208, 200));
@@ -61,7 +76,8 @@ void shoot(vn::TfrmMain& main, const QString& path) {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  if (argc != 3) return 2;
+  if (argc != 2) return 2;
+  const QString dir = QString::fromLocal8Bit(argv[1]) + QLatin1Char('/');
   vn::test::ScriptedUserDialogs dialogs;
   vn::TfrmMain main(dialogs, {});
   main.show();
@@ -69,8 +85,34 @@ int main(int argc, char** argv) {
   vn::test::fillWithAllClasses(main);
   vn::TControl& form = *main.document().DesignForm();
   form.FindComponent("Image1")->assign("Picture", vn::pictureDataFromBitmap(bitmapFile()));
-  main.designer().select(static_cast<vn::TControl*>(form.FindComponent("Button1")));
-  shoot(main, QString::fromLocal8Bit(argv[1]));
+  auto control = [&](const char* name) { return static_cast<vn::TControl*>(form.FindComponent(name)); };
+  main.designer().select(control("Button1"));
+  shoot(main, dir + "designer-design.png");
+
+  main.designer().setSelection({control("Edit1"), control("Edit2"), control("Button1"), control("CheckBox1")});
+  shoot(main, dir + "designer-selection.png");
+
+  // A rubber band from empty form area, the mouse still pressed.
+  QWidget* surface = main.designForm();
+  QTest::mousePress(surface, Qt::LeftButton, {}, QPoint(365, 350));
+  QTest::mouseMove(surface, QPoint(300, 300));
+  QTest::mouseMove(surface, QPoint(200, 230));
+  shoot(main, dir + "designer-rubber-band.png");
+  QTest::mouseRelease(surface, Qt::LeftButton, {}, QPoint(200, 230));
+
+  main.designer().select(control("Panel1"));
+  QMenu* popup = main.popupMenu();
+  popup->popup(surface->mapToGlobal(QPoint(300, 300)));
+  shoot(main, dir + "designer-popup.png", {popup});
+  popup->hide();
+
+  main.designer().select(control("Button1"));
+  vn::TfrmConfig config(&main);
+  config.presetFrom(main.designer());
+  config.show();
+  config.move(main.geometry().center() - QPoint(150, 180));
+  shoot(main, dir + "designer-config.png", {&config});
+  config.hide();
 
   main.action("itmScriptTest")->trigger();
   auto widgetOf = [&](const char* name) {
@@ -82,7 +124,7 @@ int main(int argc, char** argv) {
   QTest::keyClicks(edit, "Schmidt");
   QTest::mouseClick(widgetOf("CheckBox1"), Qt::LeftButton, {}, QPoint(6, 8));
   QTest::mouseClick(widgetOf("RadioButton1"), Qt::LeftButton, {}, QPoint(6, 8));
-  shoot(main, QString::fromLocal8Bit(argv[2]));
+  shoot(main, dir + "designer-test.png");
   main.document().SetModified(false);
   return 0;
 }

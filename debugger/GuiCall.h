@@ -26,7 +26,9 @@ class GuiClosedError : public std::runtime_error {
 // before it stops the connections, so a connection thread never waits for a
 // GUI thread that is itself waiting for the connection threads to end. Work
 // is posted under the same lock that close() takes, so nothing is posted to
-// a context object that is being destroyed.
+// a context object that is being destroyed. Work still queued when close()
+// is called is dropped unrun: what it refers to may be gone by then (the
+// waiter that was released, the window, the connection).
 class GuiCall {
  public:
   explicit GuiCall(QObject* context) : context_(context), sync_(std::make_shared<Sync>()) {}
@@ -53,7 +55,8 @@ class GuiCall {
       if (closed()) throw GuiClosedError();
       QMetaObject::invokeMethod(
           context_,
-          [state, guard = std::move(guard), fn = std::move(fn)]() mutable {
+          [sync = sync_, state, guard = std::move(guard), fn = std::move(fn)]() mutable {
+            if (sync->isClosed()) return;
             try {
               if constexpr (std::is_void_v<Result>) {
                 fn();
@@ -79,7 +82,12 @@ class GuiCall {
   void post(std::function<void()> fn) {
     std::lock_guard post(sync_->postMutex);
     if (closed()) return;
-    QMetaObject::invokeMethod(context_, std::move(fn), Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        context_,
+        [sync = sync_, fn = std::move(fn)] {
+          if (!sync->isClosed()) fn();
+        },
+        Qt::QueuedConnection);
   }
 
   void close() {
@@ -91,10 +99,7 @@ class GuiCall {
     sync_->changed.notify_all();
   }
 
-  bool closed() const {
-    std::lock_guard lock(sync_->mutex);
-    return sync_->closed;
-  }
+  bool closed() const { return sync_->isClosed(); }
 
  private:
   struct Empty {};
@@ -114,6 +119,11 @@ class GuiCall {
     std::mutex mutex;
     std::condition_variable changed;
     bool closed = false;
+
+    bool isClosed() {
+      std::lock_guard lock(mutex);
+      return closed;
+    }
   };
 
   QObject* context_;

@@ -2,6 +2,7 @@
 
 #include "designer/objecttext/BinaryStream.h"
 #include "designer/objecttext/ExtendedFloat.h"
+#include "designer/objecttext/Identifier.h"
 #include "designer/objecttext/ObjectTextError.h"
 
 namespace vn {
@@ -35,9 +36,12 @@ class BinaryReader {
         node.position = v.integer;
       }
     }
+    std::size_t classAt = pos_;
     node.className = shortString();
-    // A child list ends with a null byte, so an object without class name could not be written back.
-    if (node.className.empty()) fail("empty class name");
+    // The class name picks a registered class, heads the object text and ends
+    // at a 0 byte in the resource header: anything but an identifier cannot be
+    // written back (an empty one would even read as the end of a child list).
+    if (!isIdentifier(node.className, false)) failAt(classAt, "class name is not an identifier");
     node.name = shortString();
     while (peek() != 0) {
       PropertyNode p;
@@ -52,8 +56,9 @@ class BinaryReader {
     return node;
   }
 
-  [[noreturn]] void fail(const std::string& message) const {
-    throw ObjectTextError(0, "binary stream, offset " + std::to_string(pos_) + ": " + message, pos_);
+  [[noreturn]] void fail(const std::string& message) const { failAt(pos_, message); }
+  [[noreturn]] static void failAt(std::size_t offset, const std::string& message) {
+    throw ObjectTextError(0, "binary stream, offset " + std::to_string(offset) + ": " + message, offset);
   }
 
   void need(std::size_t n) const {

@@ -20,7 +20,9 @@ class BinaryWriter {
     if (node.flavor == ObjectFlavor::Inherited) flags |= 1;
     if (node.position) flags |= 2;
     if (node.flavor == ObjectFlavor::Inline) flags |= 4;
-    if (flags) byte(0xF0 | flags);
+    // A length byte of 240 or more reads as a prefix, so a class name that
+    // long needs one, even without flags.
+    if (flags || node.className.size() >= 0xF0) byte(0xF0 | flags);
     if (node.position) integer(*node.position);
     shortString(node.className);
     shortString(node.name);

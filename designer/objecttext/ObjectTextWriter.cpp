@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "designer/objecttext/FloatText.h"
+#include "designer/objecttext/Identifier.h"
 #include "designer/objecttext/ObjectTextError.h"
 
 namespace vn {
@@ -60,24 +61,8 @@ class Writer {
     indent(level);
   }
 
-  static bool isIdent(std::string_view s, bool dotted) {
-    bool start = true;
-    for (char c : s) {
-      bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
-      if (start) {
-        if (!letter) return false;
-        start = false;
-      } else if (dotted && c == '.') {
-        start = true;
-      } else if (!letter && !(c >= '0' && c <= '9')) {
-        return false;
-      }
-    }
-    return !start;
-  }
-
   static void checkName(std::string_view name, bool dotted) {
-    if (!isIdent(name, dotted)) throw ObjectTextError(0, "'" + std::string(name) + "' is not an identifier");
+    if (!isIdentifier(name, dotted)) throw ObjectTextError(0, "'" + std::string(name) + "' is not an identifier");
   }
 
   void property(const PropertyNode& p, int level) {

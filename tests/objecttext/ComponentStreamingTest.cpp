@@ -1,24 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "designer/objecttext/BinaryStream.h"
 #include "designer/objecttext/ComponentStreaming.h"
 #include "designer/objecttext/ObjectTextReader.h"
 #include "designer/objecttext/VNFormLib.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/stdctrls/StdCtrls.h"
+#include "tests/objecttext/TestData.h"
 
 namespace vn {
 namespace {
-
-std::string readFile(const std::string& name) {
-  std::ifstream in(std::string(VN_OBJECTTEXT_TEST_DATA) + "/" + name, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 template <typename T = TComponent>
 std::unique_ptr<T> create(const ClassInfo& cls) {
@@ -68,7 +59,7 @@ TEST(FormWriting, NewFormWithAButtonIsWrittenByteForByte) {
   button.assign("Top", std::int64_t{30});
   button.assign("Caption", std::string("Button1"));
   button.assign("TabOrder", std::int64_t{0});
-  EXPECT_EQ(saved(*form), readFile("NewFormWithButton.vnf"));
+  EXPECT_EQ(saved(*form), readTestData("NewFormWithButton.vnf"));
 }
 
 TEST(FormWriting, ColourByNameWhenItHasOneAndWindowlessChildrenFirst) {
@@ -108,7 +99,7 @@ TEST(FormWriting, PictureFloatAndStringListValues) {
 }
 
 TEST(FormReading, TheExampleLoadsAsAPlainForm) {
-  std::string file = readFile("NewFormWithButton.vnf");
+  std::string file = readTestData("NewFormWithButton.vnf");
   Loaded l = load(file + "{ EVENTS\r\n  Button1.OnClick = 'Button1Click' (TNotifyEvent)\r\n}\r\n");
   ASSERT_TRUE(l.form) << l.error->what();
   EXPECT_EQ(l.form->ClassName(), "TForm");
@@ -141,7 +132,7 @@ TEST(FormReading, PositionSkipsBlanksAndControlCharactersAfterTheRoot) {
 }
 
 TEST(FormReading, BinaryResourceAndPlainStreamsLoad) {
-  auto form = load(readFile("NewFormWithButton.vnf")).form;
+  auto form = load(readTestData("NewFormWithButton.vnf")).form;
   ASSERT_TRUE(form);
   std::string resource;
   ASSERT_TRUE(ComponentToStream(*form, resource, false));
@@ -164,7 +155,7 @@ TEST(FormReading, BinaryResourceAndPlainStreamsLoad) {
 }
 
 TEST(FormReading, ADamagedResourceReportsTheBinaryError) {
-  auto form = load(readFile("NewFormWithButton.vnf")).form;
+  auto form = load(readTestData("NewFormWithButton.vnf")).form;
   std::string resource;
   ASSERT_TRUE(ComponentToStream(*form, resource, false));
   resource.resize(resource.size() - 10);

@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include "designer/objecttext/ComponentStreaming.h"
 #include "designer/objecttext/VNFormLib.h"
@@ -14,6 +12,7 @@
 #include "platform/classes/PropertyError.h"
 #include "platform/classes/StoredProperties.h"
 #include "platform/stdctrls/StdCtrls.h"
+#include "tests/objecttext/TestData.h"
 
 namespace vn {
 namespace {
@@ -275,15 +274,8 @@ TEST(EnumerationsAndSets, APanelWithSpaceBevelsOpens) {
 
 // --- The base classes and children of any windowed control ---
 
-std::string readData(const std::string& name) {
-  std::ifstream in(std::string(VN_OBJECTTEXT_TEST_DATA) + "/" + name, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 TEST(ForeignFiles, BaseClassesAndChildrenOfAnyWindowedControlLoadAndComeBack) {
-  const std::string file = readData("BaseClasses.vnf");
+  const std::string file = readTestData("BaseClasses.vnf");
   ClassRegistry classes;
   registerStdClasses(classes);
   std::size_t position = 0;
@@ -307,7 +299,7 @@ TEST(ForeignFiles, BaseClassesAndChildrenOfAnyWindowedControlLoadAndComeBack) {
 
   std::string again;
   ASSERT_TRUE(ComponentToStream(form, again, true));
-  EXPECT_EQ(again, readData("BaseClasses.formatted.vnf"));
+  EXPECT_EQ(again, readTestData("BaseClasses.formatted.vnf"));
 }
 
 TEST(ForeignFiles, OnlyTheReaderPutsControlsIntoWindowedControlsThatAreNoContainers) {

@@ -13,6 +13,7 @@
 #include "shared/KRLib.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -45,7 +46,7 @@ struct TVND_Main::Listener {
 };
 
 TVND_Main::TVND_Main(Prompter& prompter, int port, QWidget* parent)
-    : QMainWindow(parent), prompter_(prompter), mdiArea_(new QMdiArea(this)) {
+    : QMainWindow(parent), prompter_(prompter, [this] { discardDeferredWindows(); }), mdiArea_(new QMdiArea(this)) {
   setObjectName(QStringLiteral("VND_Main"));
   setWindowTitle(QStringLiteral("Varnel Debugger"));
   setFont(TBaseForm::formFont());
@@ -263,15 +264,32 @@ TVND_Debug* TVND_Main::NewDebugWindow(const std::shared_ptr<TDebugSyncThread>& c
   return window;
 }
 
+// A prompt runs a nested event loop, in which the end of a session may be
+// handled; the prompt, or the command that opened it, may still be using the
+// window. So the window is only marked ended then, and goes when the last
+// prompt has closed. Destruction is deferred in any case: the caller may be
+// running inside the window.
 void TVND_Main::FreeDebugWindow(TVND_Debug* window) {
-  auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
-  if (sub) {
-    mdiArea_->removeSubWindow(sub);
-    delete sub;
-  } else {
-    delete window;
+  QWidget* outer = window->parentWidget() ? window->parentWidget() : window;
+  if (prompter_.open()) {
+    window->SessionEnded();
+    deferredWindows_.append(outer);
+    return;
   }
+  discardWindow(outer);
+}
+
+void TVND_Main::discardWindow(QWidget* window) {
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(window)) mdiArea_->removeSubWindow(sub);
+  window->hide();
+  window->deleteLater();
   updateCommandActions();
+}
+
+void TVND_Main::discardDeferredWindows() {
+  const QList<QPointer<QWidget>> windows = std::exchange(deferredWindows_, {});
+  for (const QPointer<QWidget>& window : windows)
+    if (window) discardWindow(window);
 }
 
 bool TVND_Main::OpenSourceHasChecksum(const std::string& checksum) {

@@ -1,16 +1,19 @@
 #pragma once
 
+#include "debugger/CountingPrompter.h"
 #include "debugger/DebugWindowHost.h"
 #include "remotedebug/TExecState.h"
 #include "remotedebug/TRemoteDebugClient.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <memory>
 
 class QAction;
 class QMdiArea;
 class QMenu;
+class QMdiSubWindow;
 
 namespace vn {
 
@@ -86,6 +89,8 @@ class TVND_Main : public QMainWindow, public DebugWindowHost {
   template <class Form>
   Form* activeForm() const;
   QList<TVND_Debug*> debugWindows() const;
+  void discardWindow(QWidget* window);
+  void discardDeferredWindows();
 
   void itmFileOpenClick();
   void itmFileSaveClick();
@@ -114,7 +119,10 @@ class TVND_Main : public QMainWindow, public DebugWindowHost {
                               TDebugSession& SessionObj);
   void RemoteDebugClientDebugStop(const std::shared_ptr<TRemoteProgram>& Prog, TDebugSession& SessionObj);
 
-  Prompter& prompter_;
+  CountingPrompter prompter_;
+  // Windows whose session ended while a prompt was open; they go when the
+  // last prompt has closed.
+  QList<QPointer<QWidget>> deferredWindows_;
   QMdiArea* mdiArea_;
   std::unique_ptr<Listener> listener_;
   TRemoteDebugClient* client_ = nullptr;

@@ -1,6 +1,7 @@
 // Drives the real main window with keys and menu commands against a script
 // host played by the test over loopback, and checks the wire byte for byte.
 #include "platform/qttext/QtCp1252.h"
+#include "debugger/QtPrompter.h"
 #include "debugger/TVND_AddWatch.h"
 #include "debugger/TVND_Debug.h"
 #include "debugger/TVND_Evaluate.h"
@@ -22,16 +23,20 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <functional>
 #include <memory>
 
 using namespace vn;
@@ -87,7 +92,33 @@ class MainWindowTest : public QObject {
 
  private:
   std::unique_ptr<ScriptedPrompter> prompter_;
+  QtPrompter realPrompter_;
   std::unique_ptr<TVND_Main> main_;
+
+  // A main window whose prompts are the real message boxes and dialogs.
+  void useRealPrompts() {
+    main_ = std::make_unique<TVND_Main>(realPrompter_, 0);
+    main_->show();
+    QApplication::setActiveWindow(main_.get());
+    QVERIFY(QTest::qWaitForWindowActive(main_.get()));
+  }
+
+  // Runs `whileOpen` once a modal message box is open, then closes the box.
+  // Returns the watcher; it must live until the box has been shown.
+  std::unique_ptr<QTimer> onMessageBox(std::function<void()> whileOpen) {
+    auto timer = std::make_unique<QTimer>();
+    timer->setInterval(10);
+    connect(timer.get(), &QTimer::timeout, timer.get(), [t = timer.get(), whileOpen = std::move(whileOpen)] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      t->stop();
+      QPointer<QMessageBox> guard(box);
+      whileOpen();
+      if (guard) guard->done(QMessageBox::Ok);
+    });
+    timer->start();
+    return timer;
+  }
 
   QList<TVND_Debug*> debugWindows() const {
     QList<TVND_Debug*> windows;
@@ -560,6 +591,35 @@ class MainWindowTest : public QObject {
     host.send(line("STOPDEBUG"));
     EXPECT_WIRE(host, line("QUIT"));
     QTRY_VERIFY_WITH_TIMEOUT(debugWindows().isEmpty(), kWait);
+  }
+
+  void sessionEndingUnderAnOpenMessageBox() {
+    CHECKED(useRealPrompts());
+    PeerHost host;
+    TVND_Debug* w = stoppedSession(host);
+    QVERIFY(w);
+    key(Qt::Key_F9);
+    EXPECT_WIRE(host, execState("RUN"));
+    QPointer<TVND_Debug> window(w);
+    bool endedWhileOpen = false;
+    bool keptWhileOpen = false;
+    const auto watcher = onMessageBox([&] {
+      host.send(line("STOPDEBUG"));
+      // The debugger answers once the GUI thread has handled the end.
+      const std::string quit = line("QUIT");
+      QElapsedTimer timer;
+      timer.start();
+      while (host.pending().size() < quit.size() && timer.elapsed() < kWait) QTest::qWait(10);
+      endedWhileOpen = host.pending() == quit;
+      keptWhileOpen = window && window->IsEnded();
+    });
+    // Refused while the script runs: the message box's own event loop runs.
+    key(Qt::Key_F5);
+    QVERIFY(!watcher->isActive());
+    QVERIFY(endedWhileOpen);
+    QVERIFY(keptWhileOpen);
+    QTRY_VERIFY_WITH_TIMEOUT(debugWindows().isEmpty(), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(window.isNull(), kWait);
   }
 
   void hostDroppingWhileStoppedLeavesAnEndedWindow() {

@@ -6,6 +6,7 @@
 #include "platform/sourceedit/SourceEdit.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QFileInfo>
 #include <QFrame>
 #include <QTabWidget>
@@ -38,6 +39,7 @@ std::string readFile(const QString& fileName) {
 TVND_Wait::TVND_Wait(QWidget* parent) : TBaseForm(parent) {
   setObjectName(QStringLiteral("VND_Wait"));
   setWindowTitle(QStringLiteral("Wait Form"));
+  setAttribute(Qt::WA_DeleteOnClose);
   Pc = new QTabWidget(this);
   Pc->setObjectName(QStringLiteral("Pc"));
   auto* layout = new QVBoxLayout(this);
@@ -69,6 +71,9 @@ void TVND_Wait::SaveScript() {}
 
 bool TVND_Wait::SameChecksum(const std::string& checksum) const { return checksum == Checksum; }
 
+void TVND_Wait::closeEvent(QCloseEvent* event) { event->accept(); }
+
+// Esc does not close the window.
 void TVND_Wait::reject() {}
 
 }  // namespace vn

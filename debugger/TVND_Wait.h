@@ -29,6 +29,8 @@ class TVND_Wait : public TBaseForm {
   SourceEdit* Editor = nullptr;
 
  protected:
+  // FormClose: the window closes and is freed.
+  void closeEvent(QCloseEvent* event) override;
   void reject() override;
 };
 

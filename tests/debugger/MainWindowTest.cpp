@@ -254,6 +254,18 @@ class MainWindowTest : public QObject {
     QVERIFY(prompter_->errors.isEmpty());
   }
 
+  void sourceWindowsCloseAndAreFreed() {
+    prompter_->openFiles.push_back({QString(VN_DEBUGGER_TEST_DATA) + "/demo_lf.dws"});
+    main_->itmFileOpen->trigger();
+    QCOMPARE(main_->MdiArea()->subWindowList().size(), 1);
+    QMdiSubWindow* sub = main_->MdiArea()->currentSubWindow();
+    QPointer<TVND_Wait> wait(qobject_cast<TVND_Wait*>(sub->widget()));
+    QVERIFY(wait);
+    QVERIFY(sub->close());
+    QTRY_VERIFY_WITH_TIMEOUT(wait.isNull(), kWait);
+    QVERIFY(main_->MdiArea()->subWindowList().isEmpty());
+  }
+
   void unreadableScriptFileKeepsItsEmptyWindow() {
     prompter_->openFiles.push_back({QString(VN_DEBUGGER_TEST_DATA) + "/missing.dws"});
     main_->itmFileOpen->trigger();

@@ -218,10 +218,14 @@ void TfrmMain::itmScriptTestClick() {
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
-  if (FormCloseQuery())
-    event->accept();
-  else
+  if (!FormCloseQuery()) {
     event->ignore();
+    return;
+  }
+  // The design form is a window of its own that the user cannot close; it goes
+  // with the main window, so that no window is left open and the program ends.
+  if (formView_) formView_->hide();
+  event->accept();
 }
 
 void TfrmMain::changeEvent(QEvent* event) {

@@ -3,11 +3,14 @@
 #include <sstream>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "designer/ui/ControlPalette.h"
 #include "designer/ui/TfrmMain.h"
@@ -218,6 +221,49 @@ class TfrmMainTest : public QObject {
     QCOMPARE(vn::ReadCompanyInteger("Varnel\\IDE", "Top", -1), 120);
     QCOMPARE(vn::ReadCompanyInteger("Varnel\\IDE", "Width", -1), 700);
     QCOMPARE(vn::ReadCompanyInteger("Varnel\\IDE", "Height", -1), 500);
+  }
+
+  // The real program: the application's loop runs until the main window is closed.
+  void quittingEndsTheProgramAndTakesTheDesignFormAlong_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("refusedFirst");
+    QTest::newRow("menu item") << "itmFileExit" << false;
+    QTest::newRow("window closed") << "close" << false;
+    QTest::newRow("menu item after a refused close") << "itmFileExit" << true;
+  }
+  void quittingEndsTheProgramAndTakesTheDesignFormAlong() {
+    QFETCH(QString, how);
+    QFETCH(bool, refusedFirst);
+    TfrmMain& w = start();
+    QPointer<vn::FormView> form = w.designForm();
+    QVERIFY(form && form->isVisible());
+    auto quit = [&] {
+      if (how == "close")
+        w.close();
+      else
+        w.action(how.toLatin1().constData())->trigger();
+    };
+    bool keptAfterRefusal = false;
+    if (refusedFirst) {
+      w.document().SetModified(true);
+      dialogs_->confirmAnswers = {UserDialogs::Answer::Cancel, UserDialogs::Answer::No};
+    }
+    QTimer::singleShot(0, &w, [&] {
+      if (refusedFirst) {
+        quit();
+        keptAfterRefusal = w.isVisible() && form && form->isVisible();
+      }
+      quit();
+    });
+    // Only a safety net so that a loop that does not end fails instead of hanging.
+    QTimer stillRunning;
+    stillRunning.setSingleShot(true);
+    connect(&stillRunning, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    stillRunning.start(10000);
+    QCOMPARE(QApplication::exec(), 0);
+    QCOMPARE(keptAfterRefusal, refusedFirst);
+    QVERIFY(!w.isVisible());
+    QVERIFY(!form || !form->isVisible());
   }
 
   void storedPlacementIsAppliedEvenOffTheScreen() {

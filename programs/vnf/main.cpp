@@ -2,9 +2,9 @@
 
 #include "programs/vnf/Commands.h"
 
-// vnf: checks, formats and dumps script form files.
+// vnf: checks, formats, converts and dumps script form files.
 int main(int argc, char** argv) {
-  CLI::App app{"Checks, formats and dumps script form files (.vnf)", "vnf"};
+  CLI::App app{"Checks, formats, converts and dumps script form files (.vnf)", "vnf"};
   app.require_subcommand(1);
 
   std::vector<std::string> checkFiles;
@@ -17,6 +17,18 @@ int main(int argc, char** argv) {
   format->add_option("file", formatFile, "Form file")->required();
   format->add_option("-o,--output", output, "Write here instead of to standard output");
 
+  std::string convertFile;
+  std::string convertOutput;
+  std::string convertTo;
+  CLI::App* convert = app.add_subcommand(
+      "convert",
+      "Write a form file (object text, binary component stream or resource; told apart by content) as another");
+  convert->add_option("file", convertFile, "Form file")->required();
+  convert->add_option("-o,--output", convertOutput, "The file to write")->required();
+  convert->add_option("--to", convertTo, "text, binary or resource")
+      ->required()
+      ->check(CLI::IsMember({"text", "binary", "resource"}));
+
   std::string dumpFile;
   CLI::App* dump = app.add_subcommand("dump", "Print the component tree with its stored values as JSON");
   dump->add_option("file", dumpFile, "Form file")->required();
@@ -25,5 +37,10 @@ int main(int argc, char** argv) {
 
   if (check->parsed()) return vn::checkCommand(checkFiles);
   if (format->parsed()) return vn::formatCommand(formatFile, output);
+  if (convert->parsed())
+    return vn::convertCommand(convertFile, convertOutput,
+                              convertTo == "binary"     ? vn::FormEncoding::Binary
+                              : convertTo == "resource" ? vn::FormEncoding::Resource
+                                                        : vn::FormEncoding::Text);
   return vn::dumpCommand(dumpFile);
 }

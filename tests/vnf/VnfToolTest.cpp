@@ -269,6 +269,97 @@ TEST_F(VnfTool, BadObjectTextFailsWhateverItsEvents) {
   }
 }
 
+// The form files of the tests and the fuzz seeds: each converts to binary and to
+// the resource form and back to the text `vnf format` writes, events included;
+// one that does not load gives format's error and no file.
+TEST_F(VnfTool, ConvertRoundTripsGiveWhatFormatWrites) {
+  const std::string root = VNF_SOURCE_DIR;
+  int converted = 0;
+  for (const char* folder : {"tests/vnf/data", "tests/objecttext/data", "tests/document/data", "tests/designer_ui/data",
+                             "fuzz/objecttext/corpus/fuzz_form_load", "fuzz/objecttext/corpus/fuzz_objecttext_reader",
+                             "fuzz/objecttext/corpus/fuzz_binary_stream", "fuzz/document/corpus/fuzz_document_load"}) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(root + "/" + folder)) {
+      const std::string input = entry.path().string();
+      ToolRun format = run("format " + shellQuoted(input));
+      for (const char* form : {"binary", "resource"}) {
+        fs::path middle = dir_ / (std::string("middle.") + form);
+        fs::path back = dir_ / "back.vnf";
+        fs::remove(middle);
+        ToolRun there = run("convert " + shellQuoted(input) + " -o " + shellQuoted(middle.string()) + " --to " + form);
+        if (format.exitCode != 0) {
+          EXPECT_EQ(there.exitCode, 1) << input;
+          EXPECT_EQ(there.err, format.err) << input;
+          EXPECT_FALSE(fs::exists(middle)) << input;
+          continue;
+        }
+        ASSERT_EQ(there.exitCode, 0) << input << ": " << there.err;
+        std::string bytes = readBytes(middle);
+        const std::string magic = std::string(form) == "binary" ? "TPF0" : std::string("\xFF\x0A\x00TFORM\x00", 9);
+        EXPECT_EQ(bytes.substr(0, magic.size()), magic) << input;
+        ToolRun andBack =
+            run("convert " + shellQuoted(middle.string()) + " -o " + shellQuoted(back.string()) + " --to text");
+        ASSERT_EQ(andBack.exitCode, 0) << input << ": " << andBack.err;
+        EXPECT_EQ(readBytes(back), format.out) << input << " via " << form;
+        ++converted;
+      }
+    }
+  }
+  EXPECT_GE(converted, 20);
+}
+
+TEST_F(VnfTool, ConvertKeepsTheBindingsBehindABinaryForm) {
+  fs::path binary = dir_ / "events.bin";
+  ASSERT_EQ(
+      run("convert " + shellQuoted(data("WithEvents.vnf")) + " -o " + shellQuoted(binary.string()) + " --to binary")
+          .exitCode,
+      0);
+  std::string formatted = readBytes(data("WithEvents.formatted.vnf"));
+  std::string section = formatted.substr(formatted.find("{ EVENTS"));
+  EXPECT_TRUE(readBytes(binary).ends_with(section));
+  ScriptFormDocument document;
+  ASSERT_TRUE(document.LoadDocument(binary.string()));
+  EXPECT_EQ(document.EventBindingCount(), 2);
+}
+
+TEST_F(VnfTool, ConvertRefusesATruncatedBinaryInputAndWritesNothing) {
+  fs::path binary = dir_ / "form.bin";
+  ASSERT_EQ(run("convert " + shellQuoted(data("NewFormWithButton.vnf")) + " -o " + shellQuoted(binary.string()) +
+                " --to binary")
+                .exitCode,
+            0);
+  struct Case {
+    std::size_t keep;
+    std::string message;
+  };
+  const std::string whole = readBytes(binary);
+  fs::path cut = dir_ / "cut.bin";
+  fs::path out = dir_ / "out.vnf";
+  for (const Case& c : {Case{100, "binary stream, offset 89: unexpected end of data"},
+                        Case{whole.size() - 1, "binary stream, offset " + std::to_string(whole.size() - 1) +
+                                                   ": unexpected end of data"}}) {
+    writeBytes(cut, whole.substr(0, c.keep));
+    ToolRun r = run("convert " + shellQuoted(cut.string()) + " -o " + shellQuoted(out.string()) + " --to text");
+    EXPECT_EQ(r.exitCode, 1) << c.keep;
+    EXPECT_EQ(r.err, cut.string() + ": " + c.message + "\n");
+    EXPECT_FALSE(fs::exists(out)) << c.keep;
+  }
+}
+
+TEST_F(VnfTool, ConvertNeverWritesOverItsInputNorToAnUnknownForm) {
+  fs::path input = dir_ / "form.vnf";
+  std::string original = readBytes(data("NewFormWithButton.vnf"));
+  writeBytes(input, original);
+  ToolRun r = run("convert " + shellQuoted(input.string()) + " -o " + shellQuoted(input.string()) + " --to binary");
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_EQ(r.err, "vnf: refusing to write over the input file " + input.string() + "\n");
+  EXPECT_EQ(readBytes(input), original);
+  fs::path out = dir_ / "out.bin";
+  EXPECT_NE(run("convert " + shellQuoted(input.string()) + " -o " + shellQuoted(out.string()) + " --to pdf").exitCode,
+            0);
+  EXPECT_NE(run("convert " + shellQuoted(input.string()) + " --to text").exitCode, 0);
+  EXPECT_FALSE(fs::exists(out));
+}
+
 TEST_F(VnfTool, UsageErrorsExitNonZero) {
   EXPECT_NE(run("").exitCode, 0);
   EXPECT_NE(run("check").exitCode, 0);

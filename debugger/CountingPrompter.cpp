@@ -28,9 +28,10 @@ void CountingPrompter::showError(QWidget* parent, const QString& text) {
   inner_.showError(parent, text);
 }
 
-QStringList CountingPrompter::getOpenFileNames(QWidget* parent, const QString& directory, const QString& filter) {
+QStringList CountingPrompter::getOpenFileNames(QWidget* parent, const QString& directory, const QString& filter,
+                                               const QString& defaultSuffix) {
   Scope scope(*this);
-  return inner_.getOpenFileNames(parent, directory, filter);
+  return inner_.getOpenFileNames(parent, directory, filter, defaultSuffix);
 }
 
 int CountingPrompter::runDialog(QDialog& dialog) {

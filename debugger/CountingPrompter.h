@@ -18,7 +18,8 @@ class CountingPrompter : public Prompter {
 
   void showMessage(QWidget* parent, const QString& text) override;
   void showError(QWidget* parent, const QString& text) override;
-  QStringList getOpenFileNames(QWidget* parent, const QString& directory, const QString& filter) override;
+  QStringList getOpenFileNames(QWidget* parent, const QString& directory, const QString& filter,
+                               const QString& defaultSuffix) override;
   int runDialog(QDialog& dialog) override;
 
  private:

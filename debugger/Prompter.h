@@ -18,7 +18,9 @@ class Prompter {
   virtual void showMessage(QWidget* parent, const QString& text) = 0;
   // The application's display for errors raised while handling a command.
   virtual void showError(QWidget* parent, const QString& text) = 0;
-  virtual QStringList getOpenFileNames(QWidget* parent, const QString& directory, const QString& filter) = 0;
+  // filter as "Text|*.ext"; defaultSuffix is added to a typed name that has none.
+  virtual QStringList getOpenFileNames(QWidget* parent, const QString& directory, const QString& filter,
+                                       const QString& defaultSuffix) = 0;
   // Shows the dialog modally and returns its result.
   virtual int runDialog(QDialog& dialog) = 0;
 };

@@ -1,5 +1,7 @@
 #include "debugger/QtPrompter.h"
 
+#include "platform/qttext/QtFileFilter.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
@@ -15,9 +17,14 @@ void QtPrompter::showError(QWidget* parent, const QString& text) {
   QMessageBox::critical(parent, QApplication::applicationDisplayName(), text);
 }
 
-QStringList QtPrompter::getOpenFileNames(QWidget* parent, const QString& directory, const QString& filter) {
-  return QFileDialog::getOpenFileNames(parent, QString(), directory, filter, nullptr,
-                                       QFileDialog::DontUseNativeDialog | QFileDialog::ReadOnly);
+QStringList QtPrompter::getOpenFileNames(QWidget* parent, const QString& directory, const QString& filter,
+                                         const QString& defaultSuffix) {
+  QFileDialog dialog(parent, QString(), directory, qtFileFilter(filter));
+  dialog.setFileMode(QFileDialog::ExistingFiles);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::ReadOnly);
+  dialog.setDefaultSuffix(defaultSuffix);
+  return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
 }
 
 int QtPrompter::runDialog(QDialog& dialog) { return dialog.exec(); }

@@ -28,7 +28,8 @@ namespace vn {
 namespace {
 
 const char* const kNeedsDebugWindowText = "F\xFCr diesen Befehl mu\xDF ein Debug Fenster aktiv sein!";
-const char* const kOpenFilter = "Varnel Scripts (*.dws)";
+const char* const kOpenFilter = "Varnel Scripts|*.vns";
+const char* const kOpenDefaultExt = "VNS";
 
 }  // namespace
 
@@ -300,7 +301,8 @@ bool TVND_Main::OpenSourceHasChecksum(const std::string& checksum) {
 }
 
 void TVND_Main::itmFileOpenClick() {
-  const QStringList files = prompter_.getOpenFileNames(this, openDirectory_, QString::fromLatin1(kOpenFilter));
+  const QStringList files = prompter_.getOpenFileNames(this, openDirectory_, QString::fromLatin1(kOpenFilter),
+                                                       QString::fromLatin1(kOpenDefaultExt));
   for (const QString& file : files) {
     auto* wait = new TVND_Wait;
     mdiArea_->addSubWindow(wait)->resize(defaultChildSize());

@@ -70,12 +70,12 @@ TEST(JoinScriptLines, EndsEveryLineWithCrLf) {
 }
 
 TEST(JoinScriptLines, LineEndsAndFinalBreakDoNotChangeTheChecksum) {
-  const std::string expected = GetCheckSum(joinScriptLines(readData("demo_lf.dws")));
-  for (const char* name : {"demo_crlf_nofinal.dws", "demo_cr.dws", "demo_zero.dws"})
+  const std::string expected = GetCheckSum(joinScriptLines(readData("demo_lf.vns")));
+  for (const char* name : {"demo_crlf_nofinal.vns", "demo_cr.vns", "demo_zero.vns"})
     EXPECT_EQ(GetCheckSum(joinScriptLines(readData(name))), expected) << name;
-  EXPECT_EQ(joinScriptLines(readData("demo_lf.dws")),
+  EXPECT_EQ(joinScriptLines(readData("demo_lf.vns")),
             "program Demo;\r\nvar a: Integer;\r\nbegin\r\n  a := 1;\r\n  ShowMessage(a);\r\nend.\r\n");
-  EXPECT_EQ(GetCheckSum(joinScriptLines(readData("empty.dws"))), "d41d8cd98f00b204e9800998ecf8427e");
+  EXPECT_EQ(GetCheckSum(joinScriptLines(readData("empty.vns"))), "d41d8cd98f00b204e9800998ecf8427e");
 }
 
 TEST(WatchEntry, TheExpressionIsTheTrimmedTextBeforeTheFirstColon) {

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -103,18 +104,19 @@ class MainWindowTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(main_.get()));
   }
 
-  // Runs `whileOpen` once a modal message box is open, then closes the box.
-  // Returns the watcher; it must live until the box has been shown.
-  std::unique_ptr<QTimer> onMessageBox(std::function<void()> whileOpen) {
+  // Runs `whileOpen` once a modal dialog of type Dialog is open, then closes
+  // it. Returns the watcher; it must live until the dialog has been shown.
+  template <class Dialog>
+  std::unique_ptr<QTimer> onModal(std::function<void(Dialog&)> whileOpen) {
     auto timer = std::make_unique<QTimer>();
     timer->setInterval(10);
     connect(timer.get(), &QTimer::timeout, timer.get(), [t = timer.get(), whileOpen = std::move(whileOpen)] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!box) return;
+      auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+      if (!dialog) return;
       t->stop();
-      QPointer<QMessageBox> guard(box);
-      whileOpen();
-      if (guard) guard->done(QMessageBox::Ok);
+      QPointer<Dialog> guard(dialog);
+      whileOpen(*dialog);
+      if (guard) static_cast<QDialog*>(guard.data())->done(QDialog::Rejected);
     });
     timer->start();
     return timer;
@@ -236,12 +238,13 @@ class MainWindowTest : public QObject {
   }
 
   void sourceWindowIsNoDebugWindow() {
-    prompter_->openFiles.push_back({QString(VN_DEBUGGER_TEST_DATA) + "/demo_lf.dws"});
+    prompter_->openFiles.push_back({QString(VN_DEBUGGER_TEST_DATA) + "/demo_lf.vns"});
     main_->itmFileOpen->trigger();
-    QCOMPARE(prompter_->lastOpenFilter, QString("Varnel Scripts (*.dws)"));
+    QCOMPARE(prompter_->lastOpenFilter, QString("Varnel Scripts|*.vns"));
+    QCOMPARE(prompter_->lastDefaultSuffix, QString("VNS"));
     auto* wait = qobject_cast<TVND_Wait*>(main_->MdiArea()->currentSubWindow()->widget());
     QVERIFY(wait);
-    QCOMPARE(wait->Pc->tabText(0), QString("demo_lf.dws"));
+    QCOMPARE(wait->Pc->tabText(0), QString("demo_lf.vns"));
     QCOMPARE(wait->Editor->text(),
              QString("program Demo;\r\nvar a: Integer;\r\nbegin\r\n  a := 1;\r\n  ShowMessage(a);\r\nend.\r\n"));
     QCOMPARE(QString::fromStdString(wait->Checksum),
@@ -255,7 +258,7 @@ class MainWindowTest : public QObject {
   }
 
   void sourceWindowsCloseAndAreFreed() {
-    prompter_->openFiles.push_back({QString(VN_DEBUGGER_TEST_DATA) + "/demo_lf.dws"});
+    prompter_->openFiles.push_back({QString(VN_DEBUGGER_TEST_DATA) + "/demo_lf.vns"});
     main_->itmFileOpen->trigger();
     QCOMPARE(main_->MdiArea()->subWindowList().size(), 1);
     QMdiSubWindow* sub = main_->MdiArea()->currentSubWindow();
@@ -266,11 +269,26 @@ class MainWindowTest : public QObject {
     QVERIFY(main_->MdiArea()->subWindowList().isEmpty());
   }
 
+  void openDialogOffersScriptFiles() {
+    CHECKED(useRealPrompts());
+    QStringList filters;
+    QString suffix;
+    const auto watcher = onModal<QFileDialog>([&](QFileDialog& dialog) {
+      filters = dialog.nameFilters();
+      suffix = dialog.defaultSuffix();
+    });
+    main_->itmFileOpen->trigger();
+    QVERIFY(!watcher->isActive());
+    QCOMPARE(filters, QStringList{"Varnel Scripts (*.vns)"});
+    QCOMPARE(suffix, QString("VNS"));
+    QVERIFY(main_->MdiArea()->subWindowList().isEmpty());
+  }
+
   void unreadableScriptFileKeepsItsEmptyWindow() {
-    prompter_->openFiles.push_back({QString(VN_DEBUGGER_TEST_DATA) + "/missing.dws"});
+    prompter_->openFiles.push_back({QString(VN_DEBUGGER_TEST_DATA) + "/missing.vns"});
     main_->itmFileOpen->trigger();
     QCOMPARE(prompter_->errors.size(), 1);
-    QVERIFY(prompter_->errors[0].startsWith("Datei " + QString(VN_DEBUGGER_TEST_DATA) + "/missing.dws kann nicht ge"));
+    QVERIFY(prompter_->errors[0].startsWith("Datei " + QString(VN_DEBUGGER_TEST_DATA) + "/missing.vns kann nicht ge"));
     auto* wait = qobject_cast<TVND_Wait*>(main_->MdiArea()->currentSubWindow()->widget());
     QVERIFY(wait);
     QCOMPARE(wait->Pc->count(), 1);
@@ -615,7 +633,7 @@ class MainWindowTest : public QObject {
     QPointer<TVND_Debug> window(w);
     bool endedWhileOpen = false;
     bool keptWhileOpen = false;
-    const auto watcher = onMessageBox([&] {
+    const auto watcher = onModal<QMessageBox>([&](QMessageBox&) {
       host.send(line("STOPDEBUG"));
       // The debugger answers once the GUI thread has handled the end.
       const std::string quit = line("QUIT");
@@ -761,7 +779,7 @@ class MainWindowTest : public QObject {
 
   void withSourceDebugsOnlyOpenedScripts() {
     DebugWhat = dwWithSource;
-    prompter_->openFiles.push_back({QString(VN_DEBUGGER_TEST_DATA) + "/demo_lf.dws"});
+    prompter_->openFiles.push_back({QString(VN_DEBUGGER_TEST_DATA) + "/demo_lf.vns"});
     main_->itmFileOpen->trigger();
 
     PeerHost stranger;

@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
   ScriptHostOptions options;
   options.port = main.ListeningPort();
   options.variables = {{"i", "4"}, {"Summe", "6"}, {"Name", "'Kunde'"}};
-  ScriptHost host(HostScript::load(std::string(VN_DEBUGGER_TEST_DATA) + "/showcase.dws"), options);
+  ScriptHost host(HostScript::load(std::string(VN_DEBUGGER_TEST_DATA) + "/showcase.vns"), options);
   auto run = std::async(std::launch::async, [&host] { return host.run(); });
 
   TVND_Debug* w = nullptr;
@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
   };
   if (!waitFor(stopped)) return fail("no stop");
   qobject_cast<QMdiSubWindow*>(w->parentWidget())->showMaximized();
-  SourceEdit* editor = w->SourceEditor("showcase.dws");
+  SourceEdit* editor = w->SourceEditor("showcase.vns");
   for (int line : {16, 17}) {
     editor->setCaret(line, 1);
     w->ToggleBreakpoint();

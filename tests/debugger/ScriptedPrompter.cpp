@@ -10,8 +10,10 @@ void ScriptedPrompter::showMessage(QWidget*, const QString& text) { messages.app
 
 void ScriptedPrompter::showError(QWidget*, const QString& text) { errors.append(text); }
 
-QStringList ScriptedPrompter::getOpenFileNames(QWidget*, const QString&, const QString& filter) {
+QStringList ScriptedPrompter::getOpenFileNames(QWidget*, const QString&, const QString& filter,
+                                               const QString& defaultSuffix) {
   lastOpenFilter = filter;
+  lastDefaultSuffix = defaultSuffix;
   if (openFiles.empty()) return {};
   QStringList files = openFiles.front();
   openFiles.pop_front();

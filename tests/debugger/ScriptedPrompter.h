@@ -17,13 +17,15 @@ class ScriptedPrompter : public Prompter {
 
   void showMessage(QWidget* parent, const QString& text) override;
   void showError(QWidget* parent, const QString& text) override;
-  QStringList getOpenFileNames(QWidget* parent, const QString& directory, const QString& filter) override;
+  QStringList getOpenFileNames(QWidget* parent, const QString& directory, const QString& filter,
+                               const QString& defaultSuffix) override;
   int runDialog(QDialog& dialog) override;
 
   QStringList messages;
   QStringList errors;
   QStringList dialogsRun;
   QString lastOpenFilter;
+  QString lastDefaultSuffix;
   std::deque<QStringList> openFiles;
   std::deque<DialogScript> dialogScripts;
 };

@@ -58,19 +58,19 @@ class VnHostTest : public QObject {
     ScriptHostOptions options;
     options.port = main.ListeningPort();
     options.variables["a"] = "1";
-    ScriptHost host(HostScript::load(std::string(VN_DEBUGGER_TEST_DATA) + "/demo_lf.dws"), options);
+    ScriptHost host(HostScript::load(std::string(VN_DEBUGGER_TEST_DATA) + "/demo_lf.vns"), options);
     auto run = std::async(std::launch::async, [&host] { return host.run(); });
 
     QTRY_VERIFY_WITH_TIMEOUT(onlyDebugWindow(main) && onlyDebugWindow(main)->IsWaiting(), kWait);
     TVND_Debug* w = onlyDebugWindow(main);
-    QCOMPARE(w->Label2->text(), QString("Zeile: 1 Spalte: 1 Source: demo_lf.dws"));
+    QCOMPARE(w->Label2->text(), QString("Zeile: 1 Spalte: 1 Source: demo_lf.vns"));
     QCOMPARE(w->Label3->text(), QString("TStatement"));
 
     key(main, Qt::Key_F8);
-    QTRY_COMPARE_WITH_TIMEOUT(w->Label2->text(), QString("Zeile: 2 Spalte: 1 Source: demo_lf.dws"), kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(w->Label2->text(), QString("Zeile: 2 Spalte: 1 Source: demo_lf.vns"), kWait);
     QTRY_VERIFY_WITH_TIMEOUT(w->IsWaiting(), kWait);
 
-    SourceEdit* editor = w->SourceEditor("demo_lf.dws");
+    SourceEdit* editor = w->SourceEditor("demo_lf.vns");
     editor->setCaret(5, 1);
     key(main, Qt::Key_F5);
     QTRY_COMPARE_WITH_TIMEOUT(editor->lineBackground(5), std::optional<QColor>(QColor(255, 0, 0)), kWait);
@@ -86,7 +86,7 @@ class VnHostTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(!w->IsBusy(), kWait);
 
     key(main, Qt::Key_F9);
-    QTRY_COMPARE_WITH_TIMEOUT(w->Label2->text(), QString("Zeile: 5 Spalte: 3 Source: demo_lf.dws"), kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(w->Label2->text(), QString("Zeile: 5 Spalte: 3 Source: demo_lf.vns"), kWait);
     QTRY_VERIFY_WITH_TIMEOUT(w->IsWaiting(), kWait);
     QCOMPARE(editor->lineBackground(5), std::optional<QColor>(QColor(0, 0, 255)));
     QCOMPARE(w->Pc->count(), 1);

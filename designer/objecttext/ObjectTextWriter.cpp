@@ -30,7 +30,7 @@ class Writer {
         break;
     }
     if (!node.name.empty()) {
-      checkName(node.name, true);
+      checkName(node.name, false);
       out_ += node.name;
       out_ += ": ";
     }

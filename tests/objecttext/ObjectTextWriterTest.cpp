@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "designer/objecttext/ObjectTextError.h"
 #include "designer/objecttext/ObjectTextWriter.h"
 
 namespace vn {
@@ -141,6 +142,26 @@ TEST(ObjectWriting, RefusesWhatNoReaderCouldReadBack) {
   EXPECT_THROW(withProperty("Value", ValueNode::makeFloat(std::numeric_limits<double>::infinity())), std::exception);
   EXPECT_THROW(withProperty("Value", ValueNode::makeIdent("two words")), std::exception);
   EXPECT_THROW(withProperty("Bad Path", ValueNode::makeInteger(1)), std::exception);
+}
+
+// The header takes plain identifiers only (a binary stream may carry any bytes).
+TEST(ObjectWriting, RefusesAComponentOrClassNameThatIsNoIdentifier) {
+  struct Case {
+    std::string name, className, message;
+  };
+  for (const Case& c : {Case{"Form1.Button1", "TForm", "'Form1.Button1' is not an identifier"},
+                        Case{"Form1", "Vcl.TForm", "'Vcl.TForm' is not an identifier"},
+                        Case{"1st", "TForm", "'1st' is not an identifier"}}) {
+    ObjectNode root;
+    root.name = c.name;
+    root.className = c.className;
+    try {
+      writeObjectText(root);
+      ADD_FAILURE() << c.name << ": " << c.className;
+    } catch (const ObjectTextError& e) {
+      EXPECT_EQ(std::string(e.what()), c.message);
+    }
+  }
 }
 
 }  // namespace

@@ -26,9 +26,11 @@ namespace vn {
 
 namespace {
 
-// $0000FF and $FF0000 in blue-green-red order.
+// $0000FF and $FF0000 in blue-green-red order; the text on them is white,
+// which reads better than the editor's black.
 const QColor kBreakpointColour(255, 0, 0);
 const QColor kStopColour(0, 0, 255);
+const QColor kMarkedTextColour(255, 255, 255);
 
 void setLabel(QLabel* label, const QString& text) {
   label->setText(text);
@@ -149,7 +151,7 @@ void TVND_Debug::ShowPosition(const StopFacts& facts) {
   RefreshEditors();
 }
 
-std::optional<QColor> TVND_Debug::EditorSpecialLineColors(const SourcePage& page, int line) const {
+std::optional<SourceEdit::LineColours> TVND_Debug::EditorSpecialLineColors(const SourcePage& page, int line) const {
   std::optional<QColor> colour;
   if (Prog) {
     const int count = Prog->BreakpointCount();
@@ -159,7 +161,8 @@ std::optional<QColor> TVND_Debug::EditorSpecialLineColors(const SourcePage& page
     }
   }
   if (StopPosition.Line == line && StopPosition.SourceName == page.name) colour = kStopColour;
-  return colour;
+  if (!colour) return std::nullopt;
+  return SourceEdit::LineColours{*colour, kMarkedTextColour};
 }
 
 void TVND_Debug::RefreshEditors() {

@@ -2,6 +2,7 @@
 
 #include "debugger/StopFacts.h"
 #include "debugger/TBaseForm.h"
+#include "platform/sourceedit/SourceEdit.h"
 #include "remotedebug/TExecState.h"
 #include "remotedebug/TSourcePosition.h"
 
@@ -24,7 +25,6 @@ namespace vn {
 
 class Prompter;
 class RequestRunner;
-class SourceEdit;
 class TDebugSyncThread;
 
 // The window of one debug session: its sources, the stop line, the
@@ -117,7 +117,7 @@ class TVND_Debug : public TBaseForm {
   void PcChange(int index);
   void Clearall1Click();
   void Remove1Click();
-  std::optional<QColor> EditorSpecialLineColors(const SourcePage& page, int line) const;
+  std::optional<SourceEdit::LineColours> EditorSpecialLineColors(const SourcePage& page, int line) const;
   void SetWaiting(bool waiting);
   bool requestAllowed();
   void showError(const std::exception_ptr& error);

@@ -5,13 +5,19 @@
 #include <QFontDatabase>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <utility>
+
 namespace vn {
 
 namespace {
 
-// Scintilla offers 32 markers; the few colours in use each get one.
+// Scintilla offers 32 markers; the few colours in use each get one. Text
+// colours are indicators, of which the container range is free for us.
 constexpr int kFirstMarker = 1;
 constexpr int kLastMarker = 24;
+constexpr int kFirstIndicator = 8;
+constexpr int kLastIndicator = 31;
 
 }  // namespace
 
@@ -88,22 +94,53 @@ void SourceEdit::refreshLineColours() {
   const int lines = editor_->lines();
   shown_.assign(static_cast<std::size_t>(lines), std::nullopt);
   for (int marker = kFirstMarker; marker <= kLastMarker; ++marker) editor_->markerDeleteAll(marker);
+  clearTextColours();
   if (lineColour_) {
     for (int line = 1; line <= lines; ++line) {
-      const std::optional<QColor> colour = lineColour_(line);
-      if (!colour) continue;
-      const int marker = markerFor(*colour);
+      std::optional<LineColours> colours = lineColour_(line);
+      if (!colours) continue;
+      const int marker = markerFor(colours->background);
       if (marker < 0) continue;
       editor_->markerAdd(line - 1, marker);
-      shown_[static_cast<std::size_t>(line - 1)] = colour;
+      if (colours->text) {
+        const int indicator = indicatorFor(*colours->text);
+        if (indicator >= 0)
+          fillLine(line - 1, indicator);
+        else
+          colours->text.reset();
+      }
+      shown_[static_cast<std::size_t>(line - 1)] = colours;
     }
   }
   editor_->viewport()->update();
 }
 
+// In byte positions: the editor's line indexes count a line break as one.
+void SourceEdit::fillLine(int line, int indicator) {
+  const long start = editor_->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
+  const long end = editor_->SendScintilla(QsciScintillaBase::SCI_GETLINEENDPOSITION, line);
+  editor_->SendScintilla(QsciScintillaBase::SCI_SETINDICATORCURRENT, indicator);
+  editor_->SendScintilla(QsciScintillaBase::SCI_INDICATORFILLRANGE, start, end - start);
+}
+
+void SourceEdit::clearTextColours() {
+  const long length = editor_->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+  for (const int indicator : std::as_const(indicators_)) {
+    editor_->SendScintilla(QsciScintillaBase::SCI_SETINDICATORCURRENT, indicator);
+    editor_->SendScintilla(QsciScintillaBase::SCI_INDICATORCLEARRANGE, 0L, length);
+  }
+}
+
 std::optional<QColor> SourceEdit::lineBackground(int line) const {
   if (line < 1 || line > static_cast<int>(shown_.size())) return std::nullopt;
-  return shown_[static_cast<std::size_t>(line - 1)];
+  const auto& colours = shown_[static_cast<std::size_t>(line - 1)];
+  return colours ? std::optional<QColor>(colours->background) : std::nullopt;
+}
+
+std::optional<QColor> SourceEdit::lineText(int line) const {
+  if (line < 1 || line > static_cast<int>(shown_.size())) return std::nullopt;
+  const auto& colours = shown_[static_cast<std::size_t>(line - 1)];
+  return colours ? colours->text : std::nullopt;
 }
 
 int SourceEdit::markerFor(const QColor& colour) {
@@ -115,6 +152,17 @@ int SourceEdit::markerFor(const QColor& colour) {
   editor_->setMarkerBackgroundColor(colour, marker);
   markers_.insert(key, marker);
   return marker;
+}
+
+int SourceEdit::indicatorFor(const QColor& colour) {
+  const QRgb key = colour.rgba();
+  if (const auto it = indicators_.constFind(key); it != indicators_.constEnd()) return *it;
+  const int indicator = kFirstIndicator + static_cast<int>(indicators_.size());
+  if (indicator > kLastIndicator) return -1;
+  editor_->indicatorDefine(QsciScintilla::TextColorIndicator, indicator);
+  editor_->setIndicatorForegroundColor(colour, indicator);
+  indicators_.insert(key, indicator);
+  return indicator;
 }
 
 }  // namespace vn

@@ -12,8 +12,8 @@ class QsciScintilla;
 
 namespace vn {
 
-// A source editor: text, read-only switch, caret and a background colour per
-// line. Lines and columns count from 1.
+// A source editor: text, read-only switch, caret, and a background and text
+// colour per line. Lines and columns count from 1.
 //
 // Line colours are pulled, not pushed: the owner installs a function that
 // names the colour of a line (or none) and calls refreshLineColours()
@@ -22,7 +22,12 @@ class SourceEdit : public QWidget {
   Q_OBJECT
 
  public:
-  using LineColour = std::function<std::optional<QColor>(int line)>;
+  struct LineColours {
+    QColor background;
+    // None keeps the editor's text colour.
+    std::optional<QColor> text;
+  };
+  using LineColour = std::function<std::optional<LineColours>(int line)>;
 
   explicit SourceEdit(QWidget* parent = nullptr);
 
@@ -40,16 +45,21 @@ class SourceEdit : public QWidget {
 
   void setLineColours(LineColour lineColour);
   void refreshLineColours();
-  // The colour a line shows now; none for the editor's own background.
+  // The colours a line shows now; none for the editor's own colours.
   std::optional<QColor> lineBackground(int line) const;
+  std::optional<QColor> lineText(int line) const;
 
  private:
   int markerFor(const QColor& colour);
+  int indicatorFor(const QColor& colour);
+  void fillLine(int line, int indicator);
+  void clearTextColours();
 
   QsciScintilla* editor_;
   LineColour lineColour_;
   QHash<QRgb, int> markers_;
-  std::vector<std::optional<QColor>> shown_;
+  QHash<QRgb, int> indicators_;
+  std::vector<std::optional<LineColours>> shown_;
 };
 
 }  // namespace vn

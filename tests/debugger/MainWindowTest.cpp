@@ -71,6 +71,22 @@ std::string opening(bool debug, bool stepExpEval = false) {
          line("QUIT");
 }
 
+// Light pixels in the text area of the rows painted in `background`: the
+// glyphs of white text.
+int lightTextPixels(SourceEdit* editor, const QColor& background) {
+  const QImage image = editor->grab().toImage();
+  int light = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    if (image.pixelColor(image.width() - 30, y) != background) continue;
+    // Right of the line-number margin.
+    for (int x = image.width() / 4; x < image.width() - 30; ++x) {
+      const QColor c = image.pixelColor(x, y);
+      if (c.red() > 200 && c.green() > 200 && c.blue() > 200) ++light;
+    }
+  }
+  return light;
+}
+
 std::string execState(const char* mode) { return line("EXECSTATE") + line(mode) + line("QUIT"); }
 
 }  // namespace
@@ -419,6 +435,9 @@ class MainWindowTest : public QObject {
     CHECKED(stop(host, w, 8, 1, "X", {}, false));
     QCOMPARE(editor->lineBackground(7), std::optional<QColor>(kRed));
     QCOMPARE(editor->lineBackground(8), std::optional<QColor>(kBlue));
+    // Both colours carry white text.
+    QVERIFY(lightTextPixels(editor, kRed) > 20);
+    QVERIFY(lightTextPixels(editor, kBlue) > 20);
     QVERIFY(prompter_->errors.isEmpty());
   }
 

@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include <map>
+#include <vector>
 
 using namespace vn;
 
@@ -40,10 +41,11 @@ class SourceEditTest : public QObject {
     edit.setText("a\r\nb\r\nc\r\nd\r\n");
     std::map<int, QColor> colours{{2, QColor(255, 0, 0)}};
     int asked = 0;
-    edit.setLineColours([&](int line) -> std::optional<QColor> {
+    edit.setLineColours([&](int line) -> std::optional<SourceEdit::LineColours> {
       ++asked;
       const auto it = colours.find(line);
-      return it == colours.end() ? std::nullopt : std::optional<QColor>(it->second);
+      if (it == colours.end()) return std::nullopt;
+      return SourceEdit::LineColours{it->second, line == 4 ? std::optional<QColor>(Qt::white) : std::nullopt};
     });
     QCOMPARE(asked, edit.lineCount());
     QCOMPARE(edit.lineBackground(2), std::optional<QColor>(QColor(255, 0, 0)));
@@ -56,25 +58,44 @@ class SourceEditTest : public QObject {
     QCOMPARE(edit.lineBackground(2), std::nullopt);
     QCOMPARE(edit.lineBackground(3), std::optional<QColor>(QColor(0, 0, 255)));
     QCOMPARE(edit.lineBackground(4), std::optional<QColor>(QColor(255, 0, 0)));
+    QCOMPARE(edit.lineText(4), std::optional<QColor>(Qt::white));
+    QCOMPARE(edit.lineText(3), std::nullopt);
     QCOMPARE(edit.lineBackground(0), std::nullopt);
     QCOMPARE(edit.lineBackground(99), std::nullopt);
   }
 
-  void aColouredLinePaintsItsBackground() {
+  // Line 2 blue with white text, line 3 blue with the editor's text colour.
+  void aColouredLinePaintsItsBackgroundAndText() {
     SourceEdit edit;
     edit.resize(300, 200);
-    edit.setText("x\r\n\r\n\r\n");
-    edit.setLineColours([](int line) -> std::optional<QColor> {
-      return line == 2 ? std::optional<QColor>(QColor(0, 0, 255)) : std::nullopt;
+    // Line 3 starts with a letter right after the white line's break.
+    edit.setText("x\r\nWWWWWWWWWWWWWWWWWWWW\r\nWWWWWWWWWWWWWWWWWWWW\r\n");
+    edit.setLineColours([](int line) -> std::optional<SourceEdit::LineColours> {
+      if (line == 2) return SourceEdit::LineColours{QColor(0, 0, 255), QColor(Qt::white)};
+      if (line == 3) return SourceEdit::LineColours{QColor(0, 0, 255), std::nullopt};
+      return std::nullopt;
     });
     edit.show();
     QVERIFY(QTest::qWaitForWindowExposed(&edit));
     const QImage image = edit.grab().toImage();
-    int blue = 0;
+    std::vector<int> blueRows;
     for (int y = 0; y < image.height(); ++y)
-      if (image.pixelColor(image.width() - 20, y) == QColor(0, 0, 255)) ++blue;
-    // One text line high, not more.
-    QVERIFY2(blue > 5 && blue < 40, qPrintable(QString::number(blue)));
+      if (image.pixelColor(image.width() - 20, y) == QColor(0, 0, 255)) blueRows.push_back(y);
+    // Two text lines high, not more.
+    QVERIFY2(blueRows.size() > 10 && blueRows.size() < 80, qPrintable(QString::number(blueRows.size())));
+    const int split = blueRows[blueRows.size() / 2];
+    int whiteAbove = 0, whiteBelow = 0;
+    for (const int y : blueRows) {
+      // From the left end of the coloured text area, right of the margin.
+      int left = 0;
+      while (image.pixelColor(left, y) != QColor(0, 0, 255)) ++left;
+      for (int x = left; x < image.width() - 30; ++x) {
+        const QColor c = image.pixelColor(x, y);
+        if (c.red() > 200 && c.green() > 200 && c.blue() > 200) ++(y < split ? whiteAbove : whiteBelow);
+      }
+    }
+    QVERIFY2(whiteAbove > 20, qPrintable(QString::number(whiteAbove)));
+    QCOMPARE(whiteBelow, 0);
   }
 };
 

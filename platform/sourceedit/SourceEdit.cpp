@@ -143,26 +143,35 @@ std::optional<QColor> SourceEdit::lineText(int line) const {
   return colours ? colours->text : std::nullopt;
 }
 
-int SourceEdit::markerFor(const QColor& colour) {
+namespace {
+
+// The number that stands for a colour in `table`, taken from first..last on
+// first use and set up by define(number); -1 when the range is used up.
+template <class Define>
+int numberFor(QHash<QRgb, int>& table, const QColor& colour, int first, int last, Define define) {
   const QRgb key = colour.rgba();
-  if (const auto it = markers_.constFind(key); it != markers_.constEnd()) return *it;
-  const int marker = kFirstMarker + static_cast<int>(markers_.size());
-  if (marker > kLastMarker) return -1;
-  editor_->markerDefine(QsciScintilla::Background, marker);
-  editor_->setMarkerBackgroundColor(colour, marker);
-  markers_.insert(key, marker);
-  return marker;
+  if (const auto it = table.constFind(key); it != table.constEnd()) return *it;
+  const int number = first + static_cast<int>(table.size());
+  if (number > last) return -1;
+  define(number);
+  table.insert(key, number);
+  return number;
+}
+
+}  // namespace
+
+int SourceEdit::markerFor(const QColor& colour) {
+  return numberFor(markers_, colour, kFirstMarker, kLastMarker, [&](int marker) {
+    editor_->markerDefine(QsciScintilla::Background, marker);
+    editor_->setMarkerBackgroundColor(colour, marker);
+  });
 }
 
 int SourceEdit::indicatorFor(const QColor& colour) {
-  const QRgb key = colour.rgba();
-  if (const auto it = indicators_.constFind(key); it != indicators_.constEnd()) return *it;
-  const int indicator = kFirstIndicator + static_cast<int>(indicators_.size());
-  if (indicator > kLastIndicator) return -1;
-  editor_->indicatorDefine(QsciScintilla::TextColorIndicator, indicator);
-  editor_->setIndicatorForegroundColor(colour, indicator);
-  indicators_.insert(key, indicator);
-  return indicator;
+  return numberFor(indicators_, colour, kFirstIndicator, kLastIndicator, [&](int indicator) {
+    editor_->indicatorDefine(QsciScintilla::TextColorIndicator, indicator);
+    editor_->setIndicatorForegroundColor(colour, indicator);
+  });
 }
 
 }  // namespace vn

@@ -2,9 +2,9 @@
 
 #include "programs/vnf/Commands.h"
 
-// vnf: checks, formats, converts and dumps script form files.
+// vnf: checks, formats, converts, dumps and draws script form files.
 int main(int argc, char** argv) {
-  CLI::App app{"Checks, formats, converts and dumps script form files (.vnf)", "vnf"};
+  CLI::App app{"Checks, formats, converts, dumps and draws script form files (.vnf)", "vnf"};
   app.require_subcommand(1);
 
   std::vector<std::string> checkFiles;
@@ -33,6 +33,17 @@ int main(int argc, char** argv) {
   CLI::App* dump = app.add_subcommand("dump", "Print the component tree with its stored values as JSON");
   dump->add_option("file", dumpFile, "Form file")->required();
 
+  std::string renderFile;
+  std::string renderOutput;
+  bool renderTest = false;
+  int renderScale = 1;
+  CLI::App* render = app.add_subcommand(
+      "render", "Draw the form's client area as the designer shows it, into a PNG file (no display needed)");
+  render->add_option("file", renderFile, "Form file")->required();
+  render->add_option("-o,--output", renderOutput, "The PNG file to write")->required();
+  render->add_flag("--test", renderTest, "Draw the live dialog: no grid, no placeholders");
+  render->add_option("--scale", renderScale, "Device pixels per form pixel, 1 to 4")->check(CLI::Range(1, 4));
+
   CLI11_PARSE(app, argc, argv);
 
   if (check->parsed()) return vn::checkCommand(checkFiles);
@@ -42,5 +53,6 @@ int main(int argc, char** argv) {
                               convertTo == "binary"     ? vn::FormEncoding::Binary
                               : convertTo == "resource" ? vn::FormEncoding::Resource
                                                         : vn::FormEncoding::Text);
+  if (render->parsed()) return vn::renderCommand(renderFile, renderOutput, renderTest, renderScale);
   return vn::dumpCommand(dumpFile);
 }

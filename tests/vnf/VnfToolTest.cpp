@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <QImage>
 #include <sstream>
 
 #include "designer/document/ScriptFormDocument.h"
@@ -358,6 +359,51 @@ TEST_F(VnfTool, ConvertNeverWritesOverItsInputNorToAnUnknownForm) {
             0);
   EXPECT_NE(run("convert " + shellQuoted(input.string()) + " --to text").exitCode, 0);
   EXPECT_FALSE(fs::exists(out));
+}
+
+// Sample.vnf: 400 x 260 on clBtnFace, a red panel at 304,88, buttons at the
+// bottom, a timer placeholder at 360,16; nothing at the grid point 10,10.
+TEST_F(VnfTool, RenderDrawsTheClientAreaAsTheDesignerShowsIt) {
+  const QColor face(0xD4, 0xD0, 0xC8);
+  const QColor red(255, 0, 0);
+  struct Case {
+    std::string options;
+    int scale;
+    bool grid;
+  };
+  for (const Case& c : {Case{"", 1, true}, Case{" --test", 1, false}, Case{" --scale 2", 2, true},
+                        Case{" --test --scale 4", 4, false}}) {
+    fs::path png = dir_ / "form.png";
+    ToolRun r = run("render " + shellQuoted(data("Sample.vnf")) + " -o " + shellQuoted(png.string()) + c.options);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    QImage image(QString::fromStdString(png.string()));
+    ASSERT_EQ(image.size(), QSize(400 * c.scale, 260 * c.scale)) << c.options;
+    auto at = [&](int x, int y) { return image.pixelColor(x * c.scale, y * c.scale); };
+    EXPECT_EQ(at(10, 10), c.grid ? QColor(Qt::black) : face) << c.options;
+    EXPECT_EQ(at(15, 15), face) << c.options;
+    EXPECT_EQ(at(320, 100), red) << c.options;
+    // The placeholder of the timer is drawn in design mode only.
+    EXPECT_EQ(at(372, 28) == face, !c.grid) << c.options;
+    // A button's face: a light grey of its own, not the form's.
+    QColor button = at(230, 232);
+    EXPECT_NE(button, face) << c.options;
+    EXPECT_LE(std::abs(button.red() - button.blue()), 12) << c.options;
+    EXPECT_GT(button.lightness(), face.lightness()) << c.options;
+  }
+}
+
+TEST_F(VnfTool, RenderOfABadFileGivesCheckErrorAndNoPicture) {
+  fs::path png = dir_ / "form.png";
+  for (const std::string& file : {data("UnknownClass.vnf"), data("MissingEquals.vnf")}) {
+    ToolRun check = run("check " + shellQuoted(file));
+    ToolRun r = run("render " + shellQuoted(file) + " -o " + shellQuoted(png.string()));
+    EXPECT_EQ(r.exitCode, 1) << file;
+    EXPECT_EQ(r.err, check.err) << file;
+    EXPECT_FALSE(fs::exists(png)) << file;
+  }
+  EXPECT_NE(
+      run("render " + shellQuoted(data("Sample.vnf")) + " -o " + shellQuoted(png.string()) + " --scale 5").exitCode, 0);
+  EXPECT_FALSE(fs::exists(png));
 }
 
 TEST_F(VnfTool, UsageErrorsExitNonZero) {

@@ -117,6 +117,8 @@ void TVND_Debug::ShowStop(const StopFacts& facts) {
   }
   if (Editor) Editor->setFocus();
   SetWaiting(true);
+  // Entries added while the stop was being fetched are read now.
+  if (WatchExpressions() != facts.watchExpressions) RefreshWatches();
 }
 
 void TVND_Debug::ShowPosition(const StopFacts& facts) {
@@ -191,13 +193,17 @@ void TVND_Debug::SetWaiting(bool waiting) {
 
 bool TVND_Debug::IsBusy() const { return runner_->busy(); }
 
+bool TVND_Debug::stopped() const { return waiting_ && !ended_ && Prog && !IsBusy(); }
+
+bool TVND_Debug::sessionAlive() {
+  if (!ended_) return true;
+  prompter_.showMessage(this, fromCp1252(kSessionEndedText));
+  return false;
+}
+
 bool TVND_Debug::requestAllowed() {
-  if (IsBusy()) return false;
-  if (ended_) {
-    prompter_.showMessage(this, fromCp1252(kSessionEndedText));
-    return false;
-  }
-  if (!waiting_ || !Prog) {
+  if (IsBusy() || !sessionAlive()) return false;
+  if (!stopped()) {
     prompter_.showMessage(this, fromCp1252(kNotStoppedText));
     return false;
   }
@@ -229,8 +235,9 @@ void TVND_Debug::applyWatchValues(const std::vector<std::string>& expressions, c
   }
 }
 
+// While the script runs the entries keep their text; every stop reads them.
 void TVND_Debug::RefreshWatches() {
-  if (Lb->count() == 0 || !requestAllowed()) return;
+  if (Lb->count() == 0 || !stopped()) return;
   runner_->start([prog = Prog, expressions = WatchExpressions(), this]() -> RequestRunner::Completion {
     std::vector<std::string> values;
     for (const std::string& expression : expressions) values.push_back(prog->GetVariable(expression));
@@ -245,8 +252,9 @@ void TVND_Debug::Evaluate() {
   prompter_.runDialog(dialog);
 }
 
+// Also while the script runs: the new entry is read at the next stop.
 void TVND_Debug::AddWatch() {
-  if (!requestAllowed()) return;
+  if (IsBusy() || !sessionAlive()) return;
   TVND_AddWatch dialog(window());
   dialog.DebugWindow = this;
   prompter_.runDialog(dialog);
@@ -325,7 +333,7 @@ void TVND_Debug::PcChange(int index) {
   if (settingPage_ || !resultPage_ || Pc->widget(index) != resultPage_) return;
   // Turning pages is no command: while the script runs the page keeps
   // its last text instead of a refusal popping up.
-  if (IsBusy() || !waiting_ || ended_ || !Prog) return;
+  if (!stopped()) return;
   runner_->start([prog = Prog, this]() -> RequestRunner::Completion {
     const std::string text = prog->GetAdapterResult();
     return [this, text] { resultMemo()->setPlainText(fromCp1252(text)); };

@@ -119,6 +119,10 @@ class TVND_Debug : public TBaseForm {
   void Remove1Click();
   std::optional<SourceEdit::LineColours> EditorSpecialLineColors(const SourcePage& page, int line) const;
   void SetWaiting(bool waiting);
+  // Stopped, alive and no request in flight: the connection is the window's.
+  bool stopped() const;
+  // False, with a message, once the session has ended.
+  bool sessionAlive();
   bool requestAllowed();
   void showError(const std::exception_ptr& error);
   void setActivePage(QWidget* page);

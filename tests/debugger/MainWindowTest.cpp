@@ -489,6 +489,51 @@ class MainWindowTest : public QObject {
     EXPECT_WIRE(host, execState("RUN"));
   }
 
+  void watchesAddedWhileRunningAreReadAtTheNextStop() {
+    PeerHost host;
+    CHECKED(connectHost(host));
+    TVND_Debug* w = debugWindows().first();
+    auto addWatch = [&](const QString& text) {
+      prompter_->dialogScripts.push_back([text](QDialog& d) {
+        auto& dialog = static_cast<TVND_AddWatch&>(d);
+        dialog.Edit1->setText(text);
+        QTest::keyClick(dialog.Edit1, Qt::Key_Return);
+      });
+      key(Qt::Key_F5, Qt::ControlModifier);
+    };
+    // Before the first stop and while the script runs.
+    addWatch("a");
+    QCOMPARE(w->Lb->count(), 1);
+    host.send(doDebug(7, 3, 0, "X"));
+    EXPECT_WIRE(host, line("GETREMOTEXPRCLASS"));
+    host.send(line("E"));
+    EXPECT_WIRE(host, line("GETSOURCECODE") + line("X"));
+    host.send(sourceReply({"a", "b"}));
+    EXPECT_WIRE(host, line("GETVARIABLE") + line("a"));
+    host.send(line("1"));
+    QTRY_VERIFY_WITH_TIMEOUT(w->IsWaiting(), kWait);
+    QCOMPARE(w->Lb->item(0)->text(), QString("a : 1"));
+    key(Qt::Key_F9);
+    EXPECT_WIRE(host, execState("RUN"));
+    addWatch("b");
+    QCOMPARE(prompter_->dialogsRun, QStringList(2, "VND_AddWatch"));
+    QVERIFY(prompter_->messages.isEmpty());
+    QCOMPARE(w->Lb->count(), 2);
+    QCOMPARE(w->Lb->item(1)->text(), QString("b : "));
+    host.send(doDebug(8, 1, 0, "X"));
+    EXPECT_WIRE(host, line("GETREMOTEXPRCLASS"));
+    host.send(line("E"));
+    EXPECT_WIRE(host, line("GETVARIABLE") + line("a"));
+    host.send(line("2"));
+    EXPECT_WIRE(host, line("GETVARIABLE") + line("b"));
+    host.send(line("3"));
+    QTRY_VERIFY_WITH_TIMEOUT(w->IsWaiting(), kWait);
+    QCOMPARE(w->Lb->item(0)->text(), QString("a : 2"));
+    QCOMPARE(w->Lb->item(1)->text(), QString("b : 3"));
+    key(Qt::Key_F9);
+    EXPECT_WIRE(host, execState("RUN"));
+  }
+
   void evaluateAsksForTheTypedName() {
     PeerHost host;
     TVND_Debug* w = stoppedSession(host);
@@ -572,18 +617,17 @@ class MainWindowTest : public QObject {
     main_->itmRunShow->trigger();
     main_->itmWatchShowResult->trigger();
     key(Qt::Key_F7, Qt::ControlModifier);
-    key(Qt::Key_F5, Qt::ControlModifier);
-    QCOMPARE(prompter_->messages, QStringList(6, notStopped));
+    QCOMPARE(prompter_->messages, QStringList(5, notStopped));
     // A run command before the first stop only records the mode.
     key(Qt::Key_F8);
     QCOMPARE(w->NextExecState, esStepOver);
-    QCOMPARE(prompter_->messages.size(), 6);
+    QCOMPARE(prompter_->messages.size(), 5);
     CHECKED(stop(host, w, 7, 3, "X", tenLines(), true));
     key(Qt::Key_F9);
     EXPECT_WIRE(host, execState("RUN"));
     // While running: refused again, nothing written.
     key(Qt::Key_F5);
-    QCOMPARE(prompter_->messages.size(), 7);
+    QCOMPARE(prompter_->messages.size(), 6);
     host.send(line("NOOP"));
     EXPECT_WIRE(host, line("QUIT"));
     QCOMPARE(printable(host.pending()), QString());

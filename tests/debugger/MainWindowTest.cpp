@@ -160,6 +160,16 @@ class MainWindowTest : public QObject {
     QTest::keyClick(target ? target : main_.get(), static_cast<Qt::Key>(k), modifiers);
   }
 
+  // Ctrl+F5 with the expression typed into the add-watch dialog.
+  void addWatch(const QString& text) {
+    prompter_->dialogScripts.push_back([text](QDialog& d) {
+      auto& dialog = static_cast<TVND_AddWatch&>(d);
+      dialog.Edit1->setText(text);
+      QTest::keyClick(dialog.Edit1, Qt::Key_Return);
+    });
+    key(Qt::Key_F5, Qt::ControlModifier);
+  }
+
   void connectHost(PeerHost& host, bool debug = true) {
     QVERIFY(host.connectTo(main_->ListeningPort()));
     EXPECT_WIRE(host, opening(debug));
@@ -445,14 +455,6 @@ class MainWindowTest : public QObject {
     PeerHost host;
     TVND_Debug* w = stoppedSession(host);
     QVERIFY(w);
-    auto addWatch = [&](const QString& text) {
-      prompter_->dialogScripts.push_back([text](QDialog& d) {
-        auto& dialog = static_cast<TVND_AddWatch&>(d);
-        dialog.Edit1->setText(text);
-        QTest::keyClick(dialog.Edit1, Qt::Key_Return);
-      });
-      key(Qt::Key_F5, Qt::ControlModifier);
-    };
     addWatch("a");
     EXPECT_WIRE(host, line("GETVARIABLE") + line("a"));
     host.send(line("1"));
@@ -493,14 +495,6 @@ class MainWindowTest : public QObject {
     PeerHost host;
     CHECKED(connectHost(host));
     TVND_Debug* w = debugWindows().first();
-    auto addWatch = [&](const QString& text) {
-      prompter_->dialogScripts.push_back([text](QDialog& d) {
-        auto& dialog = static_cast<TVND_AddWatch&>(d);
-        dialog.Edit1->setText(text);
-        QTest::keyClick(dialog.Edit1, Qt::Key_Return);
-      });
-      key(Qt::Key_F5, Qt::ControlModifier);
-    };
     // Before the first stop and while the script runs.
     addWatch("a");
     QCOMPARE(w->Lb->count(), 1);

@@ -115,8 +115,8 @@ std::optional<std::string> ScriptFormDocument::BuildFileImage() {
   return image;
 }
 
-bool ScriptFormDocument::WriteFileImage(const std::string& path, std::string_view image) {
-  if (!AtomicFileWriter::write(path, image)) return false;
+bool ScriptFormDocument::WriteFileImage(const std::string& path, std::string_view image, std::error_code& error) {
+  if (!AtomicFileWriter::write(path, image, error)) return false;
   fileName_ = path;
   history_.setClean();
   modified_ = false;
@@ -125,7 +125,8 @@ bool ScriptFormDocument::WriteFileImage(const std::string& path, std::string_vie
 
 bool ScriptFormDocument::SaveDocument(const std::string& path) {
   std::optional<std::string> image = BuildFileImage();
-  return image && WriteFileImage(path, *image);
+  std::error_code error;
+  return image && WriteFileImage(path, *image, error);
 }
 
 std::vector<EventBindingLine> ScriptFormDocument::Bindings() const {

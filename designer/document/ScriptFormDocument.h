@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "designer/document/EventTable.h"
@@ -38,9 +39,11 @@ class ScriptFormDocument {
   // The file image: the form's object text, then the events section when there
   // are bindings. Nothing when there is no design form or it cannot be written.
   std::optional<std::string> BuildFileImage();
-  // Replaces the file as a whole; on success the document belongs to that file
-  // and is unmodified. A failed write keeps the old file and changes nothing here.
-  bool WriteFileImage(const std::string& path, std::string_view image);
+  // Replaces the file as a whole (through a symbolic link, the file it names; a
+  // file without write permission is not replaced); on success the document
+  // belongs to that file and is unmodified. A failed write keeps the old file,
+  // changes nothing here and gives the system's reason in `error`.
+  bool WriteFileImage(const std::string& path, std::string_view image, std::error_code& error);
   // BuildFileImage and WriteFileImage.
   bool SaveDocument(const std::string& path);
 

@@ -134,18 +134,32 @@ bool TfrmMain::LoadDocument(const std::string& path) {
 
 bool TfrmMain::SaveDocument(bool askForName) {
   std::optional<std::string> image = document_.BuildFileImage();
-  if (!image) return false;
-  if (askForName || document_.FileName().empty()) {
-    std::optional<std::string> chosen = dialogs_.saveFile(saveDialog(), document_.FileName());
-    if (!chosen) return false;
-    std::string file = withVnfExtension(*chosen);
-    if (!document_.WriteFileImage(file, *image)) return false;
-    SetFileName(file);
-  } else if (!document_.WriteFileImage(document_.FileName(), *image)) {
+  if (!image) {
+    reportSaveFailure(document_.FileName(), "Die Form kann nicht als Text geschrieben werden.");
     return false;
   }
+  std::string file = document_.FileName();
+  if (askForName || file.empty()) {
+    std::optional<std::string> chosen = dialogs_.saveFile(saveDialog(), file);
+    if (!chosen) return false;
+    file = withVnfExtension(*chosen);
+  }
+  std::error_code error;
+  if (!document_.WriteFileImage(file, *image, error)) {
+    reportSaveFailure(file, toCp1252(QString::fromLocal8Bit(error.message())));
+    return false;
+  }
+  SetFileName(file);
   document_.SetModified(false);
   return true;
+}
+
+void TfrmMain::reportSaveFailure(const std::string& file, const std::string& reason) {
+  dialogs_.beep(UserDialogs::Beep::Stop);
+  std::string text = "Fehler beim Speichern der Form!\n\n";
+  // File names are the system's bytes, not Windows-1252 text.
+  if (!file.empty()) text += toCp1252(QFile::decodeName(file.c_str())) + "\n";
+  dialogs_.error(text + reason);
 }
 
 void TfrmMain::SetFileName(const std::string& path) {

@@ -106,6 +106,9 @@ class TfrmMain : public QMainWindow {
   void showDesignForm();
   void dropDesignForm();
   bool refuseInTestMode();
+  // A failed save: the user learns that it failed, for which file and why
+  // (texts in Windows-1252, the file name in the system's bytes).
+  void reportSaveFailure(const std::string& file, const std::string& reason);
   void updateUndoActions();
   void toggleLock(int flag);
   TControl* singleSelectedImage() const;

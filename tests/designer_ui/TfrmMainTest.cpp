@@ -1,11 +1,14 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -13,6 +16,7 @@
 #include <QTimer>
 
 #include "designer/ui/ControlPalette.h"
+#include "designer/ui/QtUserDialogs.h"
 #include "designer/ui/TfrmMain.h"
 #include "platform/os/Registry.h"
 #include "platform/views/ControlView.h"
@@ -163,6 +167,113 @@ class TfrmMainTest : public QObject {
     QVERIFY(!w.SaveDocument(true));
     QVERIFY(w.document().Modified());
     QCOMPARE(w.windowTitle(), QStringLiteral("Varnel Form Designer"));
+  }
+
+  // A save that fails says so, for which file and why, and keeps everything:
+  // the modified flag, the caption, the file on disk.
+  void aFailedSaveIsReportedAndKeepsTheOldFile_data() {
+    QTest::addColumn<QString>("target");  // the document's file; empty: chosen in the save dialog
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("reported");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("read-only file") << "readonly.vnf" << QString() << "readonly.vnf"
+                                    << QString::fromStdString(
+                                           std::make_error_code(std::errc::permission_denied).message());
+    QTest::newRow("link to a read-only file")
+        << "link.vnf" << QString() << "link.vnf"
+        << QString::fromStdString(std::make_error_code(std::errc::permission_denied).message());
+    QTest::newRow("missing folder chosen")
+        << QString() << "missing/new"
+        << "missing/new.vnf"
+        << QString::fromStdString(std::make_error_code(std::errc::no_such_file_or_directory).message());
+  }
+  void aFailedSaveIsReportedAndKeepsTheOldFile() {
+    QFETCH(QString, target);
+    QFETCH(QString, chosen);
+    QFETCH(QString, reported);
+    QFETCH(QString, reason);
+    copyFixture("button.vnf", "readonly.vnf");
+    fs::permissions(dir_ / "readonly.vnf", fs::perms::owner_read | fs::perms::group_read);
+    fs::create_symlink("readonly.vnf", dir_ / "link.vnf");
+    const std::string before = slurp(dir_ / "readonly.vnf");
+    TfrmMain& w =
+        start(target.isEmpty() ? std::vector<std::string>{} : std::vector<std::string>{file(qPrintable(target))});
+    const QString caption = w.windowTitle();
+    w.document().SetModified(true);
+    if (!chosen.isEmpty()) dialogs_->fileAnswers.push_back(file(qPrintable(chosen)));
+
+    w.action("itmFileSave")->trigger();
+    QCOMPARE(dialogs_->errors, std::vector<std::string>{"Fehler beim Speichern der Form!\n\n" +
+                                                        file(qPrintable(reported)) + "\n" + reason.toStdString()});
+    QCOMPARE(dialogs_->beeps, std::vector<UserDialogs::Beep>{UserDialogs::Beep::Stop});
+    QVERIFY(w.document().Modified());
+    QCOMPARE(w.windowTitle(), caption);
+    QCOMPARE(slurp(dir_ / "readonly.vnf"), before);
+    QVERIFY(fs::is_symlink(dir_ / "link.vnf"));
+    std::vector<std::string> entries;
+    for (const auto& e : fs::directory_iterator(dir_)) entries.push_back(e.path().filename().string());
+    std::sort(entries.begin(), entries.end());
+    QCOMPARE(entries, (std::vector<std::string>{"link.vnf", "readonly.vnf", "registry"}));
+  }
+
+  // The same through the program's own message box, closed by a timer once it is up.
+  void aFailedSaveShowsAMessageBoxWithTheReason() {
+    copyFixture("button.vnf", "readonly.vnf");
+    fs::permissions(dir_ / "readonly.vnf", fs::perms::owner_read);
+    vn::QtUserDialogs dialogs(nullptr);
+    TfrmMain w(dialogs, {file("readonly.vnf")});
+    dialogs = vn::QtUserDialogs(&w);
+    w.show();
+    w.FormActivate();
+    w.document().SetModified(true);
+
+    QString shown;
+    QWidget* boxParent = nullptr;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      closer.stop();
+      shown = box->text();
+      boxParent = box->parentWidget();
+      box->button(QMessageBox::Ok)->click();
+    });
+    closer.start(10);
+    QVERIFY(!w.SaveDocument(false));
+    QCOMPARE(shown, QString::fromStdString("Fehler beim Speichern der Form!\n\n" + file("readonly.vnf") + "\n" +
+                                           std::make_error_code(std::errc::permission_denied).message()));
+    QCOMPARE(boxParent, &w);
+    QVERIFY(w.document().Modified());
+    w.document().SetModified(false);
+  }
+
+  void aSaveThroughALinkWritesTheFileItNames() {
+    copyFixture("button.vnf", "real.vnf");
+    fs::create_symlink("real.vnf", dir_ / "link.vnf");
+    TfrmMain& w = start({file("link.vnf")});
+    w.document().SetComponentEvent(*w.document().DesignForm(), "OnShow", "TNotifyEvent", "FormShow");
+    w.document().SetModified(true);
+    w.action("itmFileSave")->trigger();
+    QVERIFY(dialogs_->errors.empty());
+    QVERIFY(!w.document().Modified());
+    QCOMPARE(w.document().FileName(), file("link.vnf"));
+    QVERIFY(fs::is_symlink(dir_ / "link.vnf"));
+    QCOMPARE(fs::read_symlink(dir_ / "link.vnf"), fs::path("real.vnf"));
+    QVERIFY(slurp(dir_ / "real.vnf").find("_Form.OnShow = 'FormShow' (TNotifyEvent)") != std::string::npos);
+  }
+
+  void aFormThatCannotBeWrittenIsReported() {
+    TfrmMain& w = start();
+    vn::test::fillWithAllClasses(w);
+    auto* edit = static_cast<vn::TControl*>(w.document().DesignForm()->FindComponent("MultiEdit1"));
+    edit->assign("Min", std::numeric_limits<double>::quiet_NaN());
+    w.document().SetModified(true);
+    QVERIFY(!w.SaveDocument(true));
+    QVERIFY(dialogs_->fileDialogTitles.empty());
+    QCOMPARE(dialogs_->errors,
+             std::vector<std::string>{
+                 "Fehler beim Speichern der Form!\n\nDie Form kann nicht als Text geschrieben werden."});
+    QVERIFY(w.document().Modified());
   }
 
   void cancelInsideTheSavePromptCancelsThePendingAction_data() {

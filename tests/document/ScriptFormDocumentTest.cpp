@@ -226,6 +226,27 @@ TEST(ScriptFormDocument, AFailedSaveKeepsTheOldFileAndTheModifiedFlag) {
   EXPECT_FALSE(document.SaveDocument(folder.path()));
   EXPECT_EQ(document.FileName(), path);
   EXPECT_TRUE(document.Modified());
+
+  std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+  std::error_code error;
+  EXPECT_FALSE(document.WriteFileImage(path, "new", error));
+  EXPECT_EQ(error, std::errc::permission_denied);
+  EXPECT_EQ(readFileImage(path), saved);
+  EXPECT_TRUE(document.Modified());
+  EXPECT_EQ(folder.entries(), std::vector<std::string>{"form.vnf"});
+}
+
+TEST(ScriptFormDocument, SavesThroughALinkIntoTheFileItNames) {
+  TempFolder folder;
+  std::filesystem::create_symlink("real.vnf", folder.file("form.vnf"));
+  ScriptFormDocument document;
+  buildButtonDocument(document);
+  document.SetModified(true);
+  ASSERT_TRUE(document.SaveDocument(folder.file("form.vnf")));
+  EXPECT_EQ(document.FileName(), folder.file("form.vnf"));
+  EXPECT_FALSE(document.Modified());
+  EXPECT_TRUE(std::filesystem::is_symlink(folder.file("form.vnf")));
+  EXPECT_EQ(readFileImage(folder.file("real.vnf")), document.BuildFileImage());
 }
 
 TEST(ScriptFormDocument, TimerPlaceholderWritesOnlyWhatDiffers) {

@@ -1,12 +1,14 @@
 #include "debugger/QtPrompter.h"
 #include "debugger/TVND_Main.h"
 #include "debugger/UnConfigInfo.h"
+#include "platform/qttext/QtGermanTranslations.h"
 
 #include <QApplication>
 #include <QDir>
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  vn::installGermanQtTranslations(app);
   vn::ProgramPath =
       QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + QLatin1Char('/')).toLocal8Bit().toStdString();
   vn::DebugWhat = vn::dwAll;

@@ -10,9 +10,11 @@
 #include "designer/ui/QtUserDialogs.h"
 #include "designer/ui/RegisterFileType.h"
 #include "designer/ui/TfrmMain.h"
+#include "platform/qttext/QtGermanTranslations.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  vn::installGermanQtTranslations(app);
   QApplication::setApplicationName(QStringLiteral("Varnel Form Designer"));
 
   std::vector<std::string> arguments;

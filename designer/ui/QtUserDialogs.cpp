@@ -6,24 +6,16 @@
 #include <QMessageBox>
 
 #include "platform/qttext/QtCp1252.h"
+#include "platform/qttext/QtFileFilter.h"
 
 namespace vn {
 
 namespace {
 
-// "Varnel Form|*.vnf" becomes Qt's "Varnel Form (*.vnf)".
-QString qtFilter(const std::string& filter) {
-  QString text = fromCp1252(filter);
-  QStringList parts = text.split('|');
-  QStringList entries;
-  for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
-    entries << QStringLiteral("%1 (%2)").arg(parts[i], QString(parts[i + 1]).replace(';', ' '));
-  return entries.join(QStringLiteral(";;"));
-}
-
 std::optional<std::string> runFileDialog(QWidget* parent, const UserDialogs::FileDialog& settings,
                                          const std::string& preset, bool saving) {
-  QFileDialog dialog(parent, fromCp1252(settings.title), QFile::decodeName(preset.c_str()), qtFilter(settings.filter));
+  QFileDialog dialog(parent, fromCp1252(settings.title), QFile::decodeName(preset.c_str()),
+                     qtFileFilter(fromCp1252(settings.filter)));
   dialog.setDefaultSuffix(fromCp1252(settings.defaultExtension));
   dialog.setOption(QFileDialog::ReadOnly, false);
   if (saving) {

@@ -172,22 +172,25 @@ class TfrmMainTest : public QObject {
   // A save that fails says so, for which file and why, and keeps everything:
   // the modified flag, the caption, the file on disk.
   void aFailedSaveIsReportedAndKeepsTheOldFile_data() {
-    QTest::addColumn<QString>("target");  // the document's file; empty: chosen in the save dialog
+    QTest::addColumn<QString>("command");  // "close": saved from the prompt of a close
+    QTest::addColumn<QString>("target");   // the document's file; empty: chosen in the save dialog
     QTest::addColumn<QString>("chosen");
     QTest::addColumn<QString>("reported");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("read-only file") << "readonly.vnf" << QString() << "readonly.vnf"
-                                    << QString::fromStdString(
-                                           std::make_error_code(std::errc::permission_denied).message());
-    QTest::newRow("link to a read-only file")
-        << "link.vnf" << QString() << "link.vnf"
-        << QString::fromStdString(std::make_error_code(std::errc::permission_denied).message());
+    const QString denied = QString::fromStdString(std::make_error_code(std::errc::permission_denied).message());
+    QTest::newRow("read-only file") << "itmFileSave"
+                                    << "readonly.vnf" << QString() << "readonly.vnf" << denied;
+    QTest::newRow("link to a read-only file") << "itmFileSave"
+                                              << "link.vnf" << QString() << "link.vnf" << denied;
     QTest::newRow("missing folder chosen")
-        << QString() << "missing/new"
+        << "itmFileSave" << QString() << "missing/new"
         << "missing/new.vnf"
         << QString::fromStdString(std::make_error_code(std::errc::no_such_file_or_directory).message());
+    QTest::newRow("read-only file saved when closing") << "close"
+                                                       << "readonly.vnf" << QString() << "readonly.vnf" << denied;
   }
   void aFailedSaveIsReportedAndKeepsTheOldFile() {
+    QFETCH(QString, command);
     QFETCH(QString, target);
     QFETCH(QString, chosen);
     QFETCH(QString, reported);
@@ -202,10 +205,19 @@ class TfrmMainTest : public QObject {
     w.document().SetModified(true);
     if (!chosen.isEmpty()) dialogs_->fileAnswers.push_back(file(qPrintable(chosen)));
 
-    w.action("itmFileSave")->trigger();
+    std::vector<UserDialogs::Beep> beeps{UserDialogs::Beep::Stop};
+    if (command == "close") {
+      dialogs_->confirmAnswers.push_back(UserDialogs::Answer::Yes);
+      QVERIFY(!w.close());
+      beeps.insert(beeps.begin(), UserDialogs::Beep::Question);
+    } else {
+      w.action(qPrintable(command))->trigger();
+    }
     QCOMPARE(dialogs_->errors, std::vector<std::string>{"Fehler beim Speichern der Form!\n\n" +
                                                         file(qPrintable(reported)) + "\n" + reason.toStdString()});
-    QCOMPARE(dialogs_->beeps, std::vector<UserDialogs::Beep>{UserDialogs::Beep::Stop});
+    QCOMPARE(dialogs_->beeps, beeps);
+    QVERIFY(w.isVisible());
+    QVERIFY(w.designForm()->isVisible());
     QVERIFY(w.document().Modified());
     QCOMPARE(w.windowTitle(), caption);
     QCOMPARE(slurp(dir_ / "readonly.vnf"), before);

@@ -1,6 +1,7 @@
 // The main window's side of the design surface: its settings, its events, the
 // Edit menu, the popup menu and undo.
 #include <QAction>
+#include <QFile>
 #include <QMenu>
 #include <QPlainTextEdit>
 
@@ -218,7 +219,8 @@ void TfrmMain::popLoadImageClick() {
   PropertyValue before = image->value(image->property("Picture"));
   std::string error;
   if (!loadPictureFile(*image, *file, error)) {
-    dialogs_.error("Die Datei " + *file + " ist kein lesbares Bild: " + error);
+    // File names are the system's bytes, not Windows-1252 text.
+    dialogs_.error("Die Datei " + toCp1252(QFile::decodeName(file->c_str())) + " ist kein lesbares Bild: " + error);
     return;
   }
   PropertyValue after = image->value(image->property("Picture"));

@@ -259,6 +259,18 @@ class TfrmMainTest : public QObject {
     w.document().SetModified(false);
   }
 
+  void aFileThatIsNoPictureIsReportedWithItsName() {
+    std::ofstream(dir_ / "Gr\xC3\xBCn.bmp") << "no bitmap";
+    TfrmMain& w = start();
+    vn::test::fillWithAllClasses(w);
+    w.designer().select(static_cast<vn::TControl*>(w.document().DesignForm()->FindComponent("Image1")));
+    dialogs_->fileAnswers.push_back(file("Gr\xC3\xBCn.bmp"));
+    w.popLoadImageClick();
+    QCOMPARE(dialogs_->errors.size(), 1u);
+    const std::string expected = "Die Datei " + file("Gr\xFCn.bmp") + " ist kein lesbares Bild: ";
+    QCOMPARE(dialogs_->errors.front().substr(0, expected.size()), expected);
+  }
+
   void aSaveThroughALinkWritesTheFileItNames() {
     copyFixture("button.vnf", "real.vnf");
     fs::create_symlink("real.vnf", dir_ / "link.vnf");

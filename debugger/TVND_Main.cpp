@@ -359,18 +359,12 @@ void TVND_Main::Showresult1Click() {
 void TVND_Main::itmToolsOptionsClick() {
   TVND_Options options(prompter_, client_->Port(), this);
   if (prompter_.runDialog(options) != QDialog::Accepted || options.Port() == client_->Port()) return;
-  // The new port is bound before the old listener goes, so a port that
-  // cannot be bound leaves everything as it was.
-  std::unique_ptr<Listener> next = startListener(options.Port());
+  // Open sessions stay; a port that cannot be bound leaves the old one.
   try {
-    next->client->SetActive(true);
+    client_->MovePort(options.Port());
   } catch (const std::exception& e) {
     prompter_.showError(this, fromCp1252(e.what()));
-    return;
   }
-  retireListener();
-  listener_ = std::move(next);
-  client_ = listener_->client.get();
 }
 
 void TVND_Main::itmToolsStepClick() {

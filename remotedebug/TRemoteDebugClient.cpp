@@ -52,6 +52,11 @@ void TRemoteDebugClient::SetActive(bool value) {
   }
 }
 
+void TRemoteDebugClient::MovePort(int value) {
+  if (Server) Server->listenOn(value);
+  port_ = value;
+}
+
 unsigned short TRemoteDebugClient::BoundPort() const { return Server && Server->listening() ? Server->localPort() : 0; }
 
 bool TRemoteDebugClient::StepExpEval() const {

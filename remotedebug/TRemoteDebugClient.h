@@ -49,7 +49,12 @@ class TRemoteDebugClient {
   void SetActive(bool value);
 
   int Port() const { return port_; }
+  // Takes effect when listening starts.
   void SetPort(int value) { port_ = value; }
+  // Sets Port and, while active, moves the listening to it at once;
+  // sessions already accepted go on. Throws TcpError with the bind text,
+  // and keeps the old port, when the new one cannot be bound.
+  void MovePort(int value);
   // The port actually bound (differs from Port when Port is 0); 0 when not
   // listening.
   unsigned short BoundPort() const;

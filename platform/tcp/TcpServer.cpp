@@ -33,8 +33,13 @@ struct TcpServerCore {
 
   mutable std::mutex mutex;
   std::condition_variable allDone;
+  // Ends the listener's pause after a failed accept.
+  std::condition_variable listenerWake;
   std::list<Record> records;
   std::size_t running = 0;
+  std::size_t acceptFailures = 0;
+  // The listener thread is to end (the server stops or moves to another port).
+  bool leaving = false;
   bool stopping = false;
   bool stopped = false;
 };
@@ -64,7 +69,13 @@ TcpServer::~TcpServer() {
 
 void TcpServer::start(int port) {
   if (listener_.joinable() || core_->stopped) return;
-  auto& acceptor = core_->acceptor;
+  listenOn(port);
+}
+
+void TcpServer::listenOn(int port) {
+  if (core_->stopped) return;
+  if (core_->listening && port != 0 && port == core_->port) return;
+  asio::ip::tcp::acceptor acceptor(*core_->context);
   try {
     if (port < 0 || port > 65535) throw TcpError(kBindErrorText);
     acceptor.open(asio::ip::tcp::v4());
@@ -72,51 +83,74 @@ void TcpServer::start(int port) {
     acceptor.bind(asio::ip::tcp::endpoint(asio::ip::address_v4::any(), static_cast<unsigned short>(port)));
     acceptor.listen(kBacklog);
   } catch (const std::system_error&) {
-    std::error_code ignored;
-    acceptor.close(ignored);
     throw TcpError(kBindErrorText);
   }
-  core_->listenFd = acceptor.native_handle();
-  core_->port = acceptor.local_endpoint().port();
+  stopListening();
+  core_->acceptor = std::move(acceptor);
+  core_->listenFd = core_->acceptor.native_handle();
+  core_->port = core_->acceptor.local_endpoint().port();
   core_->listening = true;
+  listener_ = std::thread(listen, core_);
+}
 
-  listener_ = std::thread([core = core_] {
-    for (;;) {
-      asio::ip::tcp::socket socket(*core->context);
-      std::error_code ec;
-      core->acceptor.accept(socket, ec);
-      std::vector<std::thread> finished;
-      {
-        std::lock_guard lock(core->mutex);
-        if (core->stopping) return;
-        for (auto it = core->records.begin(); it != core->records.end();) {
-          if (it->done) {
-            finished.push_back(std::move(it->thread));
-            it = core->records.erase(it);
-          } else {
-            ++it;
-          }
+void TcpServer::listen(const std::shared_ptr<TcpServerCore>& core) {
+  for (;;) {
+    asio::ip::tcp::socket socket(*core->context);
+    std::error_code ec;
+    core->acceptor.accept(socket, ec);
+    std::vector<std::thread> finished;
+    {
+      std::unique_lock lock(core->mutex);
+      if (core->leaving) return;
+      for (auto it = core->records.begin(); it != core->records.end();) {
+        if (it->done) {
+          finished.push_back(std::move(it->thread));
+          it = core->records.erase(it);
+        } else {
+          ++it;
         }
       }
-      for (auto& t : finished) t.join();
-      if (ec) continue;
-
-      std::shared_ptr<ConnectionThread> object;
-      try {
-        object = core->factory ? core->factory() : std::make_shared<ConnectionThread>();
-        if (!object) continue;
-        object->attach(std::make_unique<TcpConnection>(core->context, std::move(socket)));
-      } catch (const std::exception&) {
-        continue;  // the socket closes with its owner
+      if (ec) {
+        // A failure such as running out of descriptors leaves the
+        // connection queued, and trying again at once fails again.
+        ++core->acceptFailures;
+        core->listenerWake.wait_for(lock, kAcceptBackoff, [&] { return core->leaving; });
       }
-      std::lock_guard lock(core->mutex);
-      if (core->stopping) return;
-      Record& record = core->records.emplace_back();
-      record.object = object;
-      ++core->running;
-      record.thread = std::thread(runConnection, core, object, &record);
     }
-  });
+    for (auto& t : finished) t.join();
+    if (ec) continue;
+
+    std::shared_ptr<ConnectionThread> object;
+    try {
+      object = core->factory ? core->factory() : std::make_shared<ConnectionThread>();
+      if (!object) continue;
+      object->attach(std::make_unique<TcpConnection>(core->context, std::move(socket)));
+    } catch (const std::exception&) {
+      continue;  // the socket closes with its owner
+    }
+    std::lock_guard lock(core->mutex);
+    if (core->stopping) return;
+    Record& record = core->records.emplace_back();
+    record.object = object;
+    ++core->running;
+    record.thread = std::thread(runConnection, core, object, &record);
+  }
+}
+
+void TcpServer::stopListening() {
+  auto& core = *core_;
+  {
+    std::lock_guard lock(core.mutex);
+    core.leaving = true;
+  }
+  core.listenerWake.notify_all();
+  if (core.listening) ::shutdown(core.listenFd, SHUT_RDWR);
+  if (listener_.joinable()) listener_.join();
+  std::error_code ignored;
+  core.acceptor.close(ignored);
+  core.listening = false;
+  std::lock_guard lock(core.mutex);
+  core.leaving = core.stopping;
 }
 
 void TcpServer::stop() {
@@ -127,11 +161,7 @@ void TcpServer::stop() {
     core.stopping = true;
     core.stopped = true;
   }
-  if (core.listening) ::shutdown(core.listenFd, SHUT_RDWR);
-  if (listener_.joinable()) listener_.join();
-  std::error_code ignored;
-  core.acceptor.close(ignored);
-  core.listening = false;
+  stopListening();
 
   std::vector<std::shared_ptr<ConnectionThread>> live;
   {
@@ -163,6 +193,11 @@ unsigned short TcpServer::localPort() const { return core_->port; }
 std::size_t TcpServer::connectionCount() const {
   std::lock_guard lock(core_->mutex);
   return core_->running;
+}
+
+std::size_t TcpServer::acceptFailures() const {
+  std::lock_guard lock(core_->mutex);
+  return core_->acceptFailures;
 }
 
 void TcpServer::runConnection(const std::shared_ptr<TcpServerCore>& core,

@@ -2,6 +2,7 @@
 
 #include "platform/tcp/ConnectionThread.h"
 
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -32,6 +33,9 @@ class TcpServer {
  public:
   static constexpr int kBacklog = 15;
   static constexpr int kStopTimeoutMs = 5000;
+  // The pause after a failed accept (out of descriptors, say), so a failure
+  // that repeats does not keep the listener busy.
+  static constexpr std::chrono::milliseconds kAcceptBackoff{50};
 
   // Without a factory plain ConnectionThread objects are used.
   TcpServer(TcpServerHandlers handlers, ConnectionThreadFactory factory);
@@ -41,8 +45,15 @@ class TcpServer {
   TcpServer& operator=(const TcpServer&) = delete;
 
   // Binds and starts listening; port 0 takes an ephemeral port. Throws
-  // TcpError(kBindErrorText) when the address cannot be bound.
+  // TcpError(kBindErrorText) when the address cannot be bound. Does nothing
+  // when already listening or stopped.
   void start(int port);
+
+  // Listens on another port from now on: the new port is bound first, then
+  // the old one is let go. Connections already accepted go on. Throws
+  // TcpError(kBindErrorText), and listens as before, when the new port
+  // cannot be bound. Does nothing once stopped.
+  void listenOn(int port);
 
   // Closes every connection and waits up to kStopTimeoutMs for their
   // threads. Threads still running after that are left to finish on their
@@ -53,8 +64,12 @@ class TcpServer {
   bool listening() const;
   unsigned short localPort() const;
   std::size_t connectionCount() const;
+  // Accepts that failed since the start.
+  std::size_t acceptFailures() const;
 
  private:
+  static void listen(const std::shared_ptr<detail::TcpServerCore>& core);
+  void stopListening();
   static void runConnection(const std::shared_ptr<detail::TcpServerCore>& core,
                             const std::shared_ptr<ConnectionThread>& object, detail::Record* record);
 

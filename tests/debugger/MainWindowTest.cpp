@@ -170,6 +170,29 @@ class MainWindowTest : public QObject {
     key(Qt::Key_F5, Qt::ControlModifier);
   }
 
+  // A port nobody listens on now.
+  static int freePort() {
+    const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_ANY);
+    socklen_t size = sizeof address;
+    ::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size);
+    ::close(probe);
+    return ntohs(address.sin_port);
+  }
+
+  // The options dialog with this port typed in and OK.
+  void choosePort(int port) {
+    prompter_->dialogScripts.push_back([port](QDialog& d) {
+      auto& options = static_cast<TVND_Options&>(d);
+      options.EdPort->setText(QString::number(port));
+      options.cmdOK->click();
+    });
+    main_->itmToolsOptions->trigger();
+  }
+
   void connectHost(PeerHost& host, bool debug = true) {
     QVERIFY(host.connectTo(main_->ListeningPort()));
     EXPECT_WIRE(host, opening(debug));
@@ -803,35 +826,46 @@ class MainWindowTest : public QObject {
     socklen_t size = sizeof address;
     ::getsockname(blocker, reinterpret_cast<sockaddr*>(&address), &size);
     const int busyPort = ntohs(address.sin_port);
-    prompter_->dialogScripts.push_back([busyPort](QDialog& d) {
-      auto& options = static_cast<TVND_Options&>(d);
-      options.EdPort->setText(QString::number(busyPort));
-      options.cmdOK->click();
-    });
-    main_->itmToolsOptions->trigger();
+    choosePort(busyPort);
     ::close(blocker);
     QCOMPARE(prompter_->errors,
              QStringList{"Socket konnte nicht gebunden werden. Adresse und Port werden bereits benutzt."});
     QCOMPARE(main_->ListeningPort(), oldPort);
 
     // A free port moves the listener there.
-    const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
-    address.sin_port = 0;
-    ::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size);
-    const int freePort = ntohs(address.sin_port);
-    ::close(probe);
-    prompter_->dialogScripts.push_back([freePort](QDialog& d) {
-      auto& options = static_cast<TVND_Options&>(d);
-      options.EdPort->setText(QString::number(freePort));
-      options.cmdOK->click();
-    });
-    main_->itmToolsOptions->trigger();
-    QCOMPARE(int(main_->ListeningPort()), freePort);
+    const int port = freePort();
+    choosePort(port);
+    QCOMPARE(int(main_->ListeningPort()), port);
     DebugWhat = dwAll;
     PeerHost host;
-    QVERIFY(host.connectTo(static_cast<unsigned short>(freePort)));
+    QVERIFY(host.connectTo(static_cast<unsigned short>(port)));
     EXPECT_WIRE(host, opening(true));
+  }
+
+  void portChangeKeepsOpenSessions() {
+    PeerHost host;
+    TVND_Debug* w = stoppedSession(host);
+    QVERIFY(w);
+    const unsigned short oldPort = main_->ListeningPort();
+    const int port = freePort();
+    choosePort(port);
+    QCOMPARE(int(main_->ListeningPort()), port);
+    QVERIFY(prompter_->errors.isEmpty());
+    // The stopped session goes on as before.
+    QCOMPARE(debugWindows(), QList<TVND_Debug*>{w});
+    QVERIFY(!w->IsEnded());
+    key(Qt::Key_F9);
+    EXPECT_WIRE(host, execState("RUN"));
+    host.send(doDebug(8, 1, 0, "X"));
+    EXPECT_WIRE(host, line("GETREMOTEXPRCLASS"));
+    host.send(line("E"));
+    QTRY_VERIFY_WITH_TIMEOUT(w->IsWaiting(), kWait);
+    // Only the new port takes hosts.
+    PeerHost stale;
+    QVERIFY(!stale.connectTo(oldPort));
+    PeerHost fresh;
+    QVERIFY(fresh.connectTo(static_cast<unsigned short>(port)));
+    EXPECT_WIRE(fresh, opening(true));
   }
 
   void withSourceDebugsOnlyOpenedScripts() {

@@ -4,7 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+
 #include <atomic>
+#include <thread>
 #include <condition_variable>
 #include <mutex>
 #include <stdexcept>
@@ -173,6 +181,108 @@ TEST(TcpServer, FactoryMakesThePerConnectionObject) {
   server.stop();
   EXPECT_TRUE(isCounting);
   EXPECT_EQ(ends, 1);
+}
+
+TEST(TcpServer, ListenOnMovesToAnotherPortAndKeepsConnections) {
+  EchoCounts counts;
+  TcpServer server(counts.handlers(), nullptr);
+  server.start(0);
+  const unsigned short oldPort = server.localPort();
+  TestHost before(oldPort);
+  ASSERT_TRUE(before.send("a"));
+  ASSERT_EQ(before.receive(1), "a");
+
+  // A port in use is refused; the old one still listens.
+  TcpServer other({}, nullptr);
+  other.start(0);
+  EXPECT_THROW(server.listenOn(other.localPort()), TcpError);
+  EXPECT_EQ(server.localPort(), oldPort);
+  TestHost stillOld(oldPort);
+  ASSERT_TRUE(stillOld.send("o"));
+  EXPECT_EQ(stillOld.receive(1), "o");
+
+  server.listenOn(0);
+  ASSERT_TRUE(server.listening());
+  const unsigned short newPort = server.localPort();
+  EXPECT_NE(newPort, oldPort);
+  EXPECT_THROW(TestHost refused(oldPort), std::runtime_error);
+  TestHost after(newPort);
+  ASSERT_TRUE(after.send("b"));
+  EXPECT_EQ(after.receive(1), "b");
+  // Accepted before the move: still served.
+  ASSERT_TRUE(before.send("c"));
+  EXPECT_EQ(before.receive(1), "c");
+  EXPECT_EQ(counts.disconnects, 0);
+  server.stop();
+  EXPECT_EQ(counts.disconnects, 3);
+}
+
+// Lowers the process's descriptor limit to what is open now and fills it,
+// leaving `leaveFree` descriptors, so that every further one fails with
+// EMFILE; restores the limit when it goes.
+class DescriptorsExhausted {
+ public:
+  explicit DescriptorsExhausted(int leaveFree) {
+    ::getrlimit(RLIMIT_NOFILE, &saved_);
+    const int lowestFree = ::dup(0);
+    ::close(lowestFree);
+    rlimit lowered = saved_;
+    lowered.rlim_cur = static_cast<rlim_t>(lowestFree) + 8;
+    ::setrlimit(RLIMIT_NOFILE, &lowered);
+    for (int fd; (fd = ::dup(0)) >= 0;) fillers_.push_back(fd);
+    for (; leaveFree > 0 && !fillers_.empty(); --leaveFree) {
+      ::close(fillers_.back());
+      fillers_.pop_back();
+    }
+  }
+  ~DescriptorsExhausted() {
+    for (const int fd : fillers_) ::close(fd);
+    ::setrlimit(RLIMIT_NOFILE, &saved_);
+  }
+
+ private:
+  rlimit saved_{};
+  std::vector<int> fillers_;
+};
+
+int connectedSocket(int fd, unsigned short port) {
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(port);
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  return ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+}
+
+TEST(TcpServer, FailingAcceptsBackOffAndAcceptingGoesOn) {
+  EchoCounts counts;
+  TcpServer server(counts.handlers(), nullptr);
+  // Made before the descriptors run out; connecting needs no new one.
+  const int client = ::socket(AF_INET, SOCK_STREAM, 0);
+  ASSERT_GE(client, 0);
+  std::size_t failuresInPause = 0;
+  {
+    // The listening socket takes the last free descriptor, so no accept
+    // finds one (a blocked accept would hold one reserved).
+    DescriptorsExhausted exhausted(1);
+    server.start(0);
+    ASSERT_TRUE(server.listening());
+    ASSERT_EQ(connectedSocket(client, server.localPort()), 0);
+    ASSERT_TRUE(waitUntil([&] { return server.acceptFailures() > 0; }));
+    const std::size_t first = server.acceptFailures();
+    // Without the pause the listener would fail here many thousand times;
+    // with it at most once per pause. A slow machine only fails less often.
+    const auto pause = 10 * TcpServer::kAcceptBackoff;
+    std::this_thread::sleep_for(pause);
+    failuresInPause = server.acceptFailures() - first;
+  }
+  EXPECT_LE(failuresInPause, 20u);
+  // With descriptors again the waiting connection is taken.
+  ASSERT_TRUE(waitUntil([&] { return counts.connects == 1; }));
+  ASSERT_EQ(::send(client, "z", 1, MSG_NOSIGNAL), 1);
+  char reply = 0;
+  EXPECT_EQ(::recv(client, &reply, 1, 0), 1);
+  EXPECT_EQ(reply, 'z');
+  ::close(client);
 }
 
 }  // namespace

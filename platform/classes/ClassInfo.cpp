@@ -14,27 +14,25 @@ ClassInfo::ClassInfo(std::string name, const ClassInfo* parent, std::vector<Prop
       factory_(factory),
       constructionFactory_(constructionFactory ? constructionFactory : factory) {
   if (parent_) properties_ = parent_->properties_;
+  std::unordered_map<std::string, std::size_t, SameTextHash, SameTextEqual> positions;
+  for (const auto& prop : properties_) positions.emplace(prop.name, prop.index);
   for (auto& prop : ownProperties) {
-    bool redeclared = false;
-    for (auto& inherited : properties_) {
-      if (sameText(inherited.name, prop.name)) {
-        prop.index = inherited.index;
-        inherited = std::move(prop);
-        redeclared = true;
-        break;
-      }
-    }
-    if (!redeclared) {
+    if (auto inherited = positions.find(prop.name); inherited != positions.end()) {
+      prop.index = inherited->second;
+      properties_[prop.index] = std::move(prop);
+    } else {
       prop.index = properties_.size();
+      positions.emplace(prop.name, prop.index);
       properties_.push_back(std::move(prop));
     }
   }
+  // Keys view the table's own names, which stay put from here on.
+  for (const auto& prop : properties_) index_.emplace(prop.name, prop.index);
 }
 
 const PropInfo* ClassInfo::findProperty(std::string_view name) const {
-  for (const auto& prop : properties_)
-    if (sameText(prop.name, name)) return &prop;
-  return nullptr;
+  auto found = index_.find(name);
+  return found == index_.end() ? nullptr : &properties_[found->second];
 }
 
 bool ClassInfo::inheritsFrom(const ClassInfo& ancestor) const {

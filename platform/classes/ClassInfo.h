@@ -4,9 +4,11 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/classes/PropInfo.h"
+#include "platform/classes/TextCompare.h"
 
 namespace vn {
 
@@ -59,6 +61,8 @@ class ClassInfo {
   std::string name_;
   const ClassInfo* parent_;
   std::vector<PropInfo> properties_;
+  // Property positions by name: lookups run for every value read and written.
+  std::unordered_map<std::string_view, std::size_t, SameTextHash, SameTextEqual> index_;
   ClassTraits traits_;
   ClassFactory factory_;
   ClassFactory constructionFactory_;

@@ -22,8 +22,14 @@ void closeTabOrderGap(const std::vector<TControl*>& siblings, const TControl& le
   const PropInfo* prop = tabOrderOf(leaving);
   if (!prop) return;
   const std::int64_t gap = std::get<std::int64_t>(leaving.value(*prop));
+  // Siblings are mostly of a few classes: look the property up once per class.
+  const ClassInfo* lastClass = nullptr;
+  const PropInfo* siblingProp = nullptr;
   for (TControl* sibling : siblings) {
-    const PropInfo* siblingProp = tabOrderOf(*sibling);
+    if (&sibling->classInfo() != lastClass) {
+      lastClass = &sibling->classInfo();
+      siblingProp = tabOrderOf(*sibling);
+    }
     if (!siblingProp) continue;
     const std::int64_t order = std::get<std::int64_t>(sibling->value(*siblingProp));
     if (order > gap) sibling->setValue(*siblingProp, order - 1);

@@ -37,15 +37,25 @@ std::vector<TControl*> controlTree(TControl& control) {
 ControlsCommand::ControlsCommand(TControl& form, std::vector<TControl*> controls, Kind kind)
     : form_(&form), controls_(std::move(controls)), places_(controls_.size()), kind_(kind) {}
 
+// Controls go off last first and come back first first, so each one returns to
+// the index it left. Going off last first also spares the siblings' tab orders
+// the renumbering when the controls are in tab order (a paste, a selection made
+// in order). The siblings' orders are noted once per parent, before the first
+// of its controls goes, and set again after the last one is back.
 void ControlsCommand::takeOff() {
-  for (std::size_t i = 0; i < controls_.size(); ++i) {
+  std::vector<const TControl*> noted;
+  for (std::size_t i = controls_.size(); i-- > 0;) {
     TControl& control = *controls_[i];
     Place& place = places_[i];
     place.parent = control.Parent();
+    place.tabOrders.clear();
     if (place.parent) {
       const auto& siblings = place.parent->Controls();
       place.index = static_cast<std::size_t>(std::find(siblings.begin(), siblings.end(), &control) - siblings.begin());
-      place.tabOrders = tabOrdersOf(*place.parent);
+      if (std::find(noted.begin(), noted.end(), place.parent) == noted.end()) {
+        noted.push_back(place.parent);
+        place.tabOrders = tabOrdersOf(*place.parent);
+      }
     }
     std::vector<TControl*> tree = controlTree(control);
     control.SetParent(nullptr);
@@ -56,7 +66,7 @@ void ControlsCommand::takeOff() {
 }
 
 void ControlsCommand::putBack() {
-  for (std::size_t i = controls_.size(); i-- > 0;) {
+  for (std::size_t i = 0; i < controls_.size(); ++i) {
     Place& place = places_[i];
     for (auto& owned : place.held) form_->InsertComponent(std::move(owned));
     place.held.clear();

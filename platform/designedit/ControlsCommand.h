@@ -34,7 +34,7 @@ class ControlsCommand : public UndoCommand {
   struct Place {
     TControl* parent = nullptr;
     std::size_t index = 0;
-    std::vector<std::pair<TControl*, std::int64_t>> tabOrders;  // the siblings' before taking off
+    std::vector<std::pair<TControl*, std::int64_t>> tabOrders;  // the siblings' before taking off, or none
     std::vector<std::unique_ptr<TComponent>> held;              // the control and all inside it
   };
   void takeOff();

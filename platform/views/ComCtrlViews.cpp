@@ -52,11 +52,13 @@ ProgressBarView::ProgressBarView(TControl& control, QWidget* parent)
 }
 
 void ProgressBarView::apply(const std::string& path) {
-  ControlView::apply(path);
+  // The bar paints at once when its value moves; while a new view is built it
+  // is not shown yet, so its values come before the common ones show it.
   TControl& m = *model();
   bar_->setOrientation(m.ordinal("Orientation") == trVertical ? Qt::Vertical : Qt::Horizontal);
   bar_->setRange(toInt(m.ordinal("Min")), toInt(m.ordinal("Max")));
   bar_->setValue(toInt(m.ordinal("Position")));
+  ControlView::apply(path);
 }
 
 StringGridView::StringGridView(TControl& control, QWidget* parent)

@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 
 #include "platform/classes/TextCompare.h"
 #include "platform/views/ColorMap.h"
@@ -88,6 +89,7 @@ ControlView* FormView::addControlView(TControl& control) {
   connect(raw, &ControlView::userChanged, this, [this] { emit userChanged(); });
   connect(raw, &ControlView::modelDestroyed, this, [this](ControlView* v) { dropView(v); });
   controlOfWidget_[raw->widget()] = &control;
+  keysOfView_[raw] = {&control, raw->widget()};
   views_.emplace(&control, std::move(view));
   raw->widget()->show();
   raw->setDesigning(designing_);
@@ -112,11 +114,11 @@ void FormView::syncViews() {
 }
 
 void FormView::dropView(ControlView* view) {
-  auto it =
-      std::find_if(views_.begin(), views_.end(), [view](const auto& entry) { return entry.second.get() == view; });
-  if (it == views_.end()) return;
-  TControl* control = const_cast<TControl*>(it->first);
-  std::erase_if(controlOfWidget_, [control](const auto& entry) { return entry.second == control; });
+  auto keys = keysOfView_.find(view);
+  if (keys == keysOfView_.end()) return;
+  auto it = views_.find(keys->second.control);
+  controlOfWidget_.erase(keys->second.widget);
+  keysOfView_.erase(keys);
   // The view may be in the middle of its own notice; it is freed once that is
   // over. Its widget goes at once (a container's widget takes the widgets of
   // the controls inside along).
@@ -206,11 +208,18 @@ void FormView::resizeEvent(QResizeEvent* event) {
 void FormView::paintEvent(QPaintEvent* event) {
   QWidget::paintEvent(event);
   if (!designing_ || !gridVisible_) return;
+  // One dot per grid cell, tiled from the form's origin: a large form has tens
+  // of thousands of dots, too many to draw one by one on every move.
+  QPixmap cell(gridStepX_, gridStepY_);
+  cell.fill(Qt::transparent);
+  {
+    QPainter dot(&cell);
+    dot.setPen(gridColor_);
+    dot.drawPoint(0, 0);
+  }
   QPainter p(this);
-  p.setPen(gridColor_);
-  QRect area = event->rect();
-  for (int x = area.left() / gridStepX_ * gridStepX_; x <= area.right(); x += gridStepX_)
-    for (int y = area.top() / gridStepY_ * gridStepY_; y <= area.bottom(); y += gridStepY_) p.drawPoint(x, y);
+  p.setBrushOrigin(0, 0);
+  p.fillRect(event->rect(), QBrush(cell));
 }
 
 void FormView::changeEvent(QEvent* event) {
@@ -248,6 +257,7 @@ void FormView::componentChanged(TComponent&, const std::string& path) { applyFor
 void FormView::componentDestroying(TComponent&) {
   views_.clear();
   controlOfWidget_.clear();
+  keysOfView_.clear();
   form_ = nullptr;
 }
 

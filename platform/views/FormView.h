@@ -85,6 +85,13 @@ class FormView : public QWidget, private ComponentObserver {
   TControl* form_;
   std::unordered_map<const TControl*, std::unique_ptr<ControlView>> views_;
   std::unordered_map<const QWidget*, TControl*> controlOfWidget_;
+  // Where each view is filed above, so that dropping one costs no search (its
+  // model and widget may be gone by then).
+  struct ViewKeys {
+    const TControl* control;
+    const QWidget* widget;
+  };
+  std::unordered_map<const ControlView*, ViewKeys> keysOfView_;
   DesignInput designInput_;
   bool designing_ = false;
   bool gridVisible_ = true;

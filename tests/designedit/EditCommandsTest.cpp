@@ -25,6 +25,7 @@ TEST(ControlsCommand, AnUndoneDeleteGivesTheSameFormBack) {
       {"container with its contents", {"GroupBox1"}},
       {"control inside a container", {"Edit1"}},
       {"several, in selection order", {"Label1", "Button1"}},
+      {"windowed ones against their tab order", {"GroupBox1", "Button1"}},
       {"all", {"GroupBox1", "Label1", "Button1"}},
   };
   for (const Case& c : cases) {

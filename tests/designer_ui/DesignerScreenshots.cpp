@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
   main.designer().select(control("Button1"));
   shoot(main, dir + "designer-design.png");
 
-  main.designer().setSelection({control("Edit1"), control("Edit2"), control("Button1"), control("CheckBox1")});
+  main.designer().setSelection({control("Edit1"), control("MultiEdit1"), control("Button1"), control("CheckBox1")});
   shoot(main, dir + "designer-selection.png");
 
   // A rubber band from empty form area, the mouse still pressed.

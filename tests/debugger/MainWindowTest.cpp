@@ -10,6 +10,7 @@
 #include "debugger/TVND_Wait.h"
 #include "debugger/UnCheckSum.h"
 #include "debugger/UnConfigInfo.h"
+#include "OnModal.h"
 #include "PeerHost.h"
 #include "ScriptedPrompter.h"
 #include "platform/sourceedit/SourceEdit.h"
@@ -118,24 +119,6 @@ class MainWindowTest : public QObject {
     main_->show();
     QApplication::setActiveWindow(main_.get());
     QVERIFY(QTest::qWaitForWindowActive(main_.get()));
-  }
-
-  // Runs `whileOpen` once a modal dialog of type Dialog is open, then closes
-  // it. Returns the watcher; it must live until the dialog has been shown.
-  template <class Dialog>
-  std::unique_ptr<QTimer> onModal(std::function<void(Dialog&)> whileOpen) {
-    auto timer = std::make_unique<QTimer>();
-    timer->setInterval(10);
-    connect(timer.get(), &QTimer::timeout, timer.get(), [t = timer.get(), whileOpen = std::move(whileOpen)] {
-      auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-      if (!dialog) return;
-      t->stop();
-      QPointer<Dialog> guard(dialog);
-      whileOpen(*dialog);
-      if (guard) static_cast<QDialog*>(guard.data())->done(QDialog::Rejected);
-    });
-    timer->start();
-    return timer;
   }
 
   QList<TVND_Debug*> debugWindows() const {

@@ -1,9 +1,11 @@
 // The debugger against the script-host simulator, end to end: stepping,
 // a breakpoint, a watch, running to the end.
+#include "debugger/QtPrompter.h"
 #include "debugger/TVND_AddWatch.h"
 #include "debugger/TVND_Debug.h"
 #include "debugger/TVND_Main.h"
 #include "debugger/UnConfigInfo.h"
+#include "OnModal.h"
 #include "ScriptedPrompter.h"
 #include "platform/sourceedit/SourceEdit.h"
 #include "tools/vnhost/ScriptHost.h"
@@ -14,6 +16,8 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -101,6 +105,38 @@ class VnHostTest : public QObject {
     QCOMPARE(report.execStates, (std::vector<std::string>{"STEPOVER", "RUN", "RUN"}));
     QVERIFY(prompter.messages.isEmpty());
     QVERIFY(prompter.errors.isEmpty());
+  }
+
+  // The script runs for a while after F9; a command refused meanwhile opens
+  // a real message box, and the script ends while that box is open.
+  void scriptEndsUnderAnOpenMessageBox() {
+    DebugWhat = dwAll;
+    QtPrompter prompter;
+    TVND_Main main(prompter, 0);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+
+    ScriptHostOptions options;
+    options.port = main.ListeningPort();
+    options.runTime = std::chrono::milliseconds(1000);
+    ScriptHost host(HostScript::load(std::string(VN_DEBUGGER_TEST_DATA) + "/demo_lf.vns"), options);
+    auto run = std::async(std::launch::async, [&host] { return host.run(); });
+    QTRY_VERIFY_WITH_TIMEOUT(onlyDebugWindow(main) && onlyDebugWindow(main)->IsWaiting(), kWait);
+    QPointer<TVND_Debug> w(onlyDebugWindow(main));
+
+    key(main, Qt::Key_F9);
+    bool endedWhileOpen = false;
+    const auto watcher = test::onModal<QMessageBox>([&](QMessageBox&) {
+      QTRY_VERIFY_WITH_TIMEOUT(run.wait_for(std::chrono::seconds(0)) == std::future_status::ready, kWait);
+      endedWhileOpen = w && w->IsEnded();
+    });
+    key(main, Qt::Key_F5);
+    QVERIFY(!watcher->isActive());
+    QVERIFY(endedWhileOpen);
+    QTRY_VERIFY_WITH_TIMEOUT(w.isNull(), kWait);
+    const ScriptHostReport report = run.get();
+    QVERIFY(report.completed);
+    QCOMPARE(report.execStates, (std::vector<std::string>{"RUN"}));
   }
 };
 

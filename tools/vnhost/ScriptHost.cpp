@@ -8,6 +8,7 @@
 #include <optional>
 #include <set>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 namespace vn {
@@ -37,6 +38,7 @@ class HostSession {
         mode_.clear();
         runToLine_.reset();
         if (!serveTurn()) return report_;
+        std::this_thread::sleep_for(options_.runTime);
         current = next(*current);
       }
     }

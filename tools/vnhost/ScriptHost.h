@@ -2,6 +2,7 @@
 
 #include "tools/vnhost/HostScript.h"
 
+#include <chrono>
 #include <map>
 #include <ostream>
 #include <string>
@@ -18,6 +19,9 @@ struct ScriptHostOptions {
   std::ostream* log = nullptr;
   // Closes the connection after this many debugger turns (0: no limit).
   int maxTurns = 0;
+  // How long the script runs after each stop before it stops again or
+  // ends, as a script busy with its work would.
+  std::chrono::milliseconds runTime{0};
 };
 
 // What happened during one run, for whoever drives the simulator.

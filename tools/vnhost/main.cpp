@@ -1,7 +1,7 @@
 // vnhost: plays a script host against the debugger, for trying the
 // debugger without a real host.
 //
-//   vnhost [--host H] [--port P] [--var NAME=VALUE]... [--verbose] [--turns N] SCRIPT
+//   vnhost [--host H] [--port P] [--var NAME=VALUE]... [--verbose] [--turns N] [--run-time MS] SCRIPT
 
 #include "tools/vnhost/ScriptHost.h"
 
@@ -13,7 +13,8 @@
 namespace {
 
 int usage() {
-  std::cerr << "usage: vnhost [--host H] [--port P] [--var NAME=VALUE]... [--verbose] [--turns N] SCRIPT\n";
+  std::cerr
+      << "usage: vnhost [--host H] [--port P] [--var NAME=VALUE]... [--verbose] [--turns N] [--run-time MS] SCRIPT\n";
   return 2;
 }
 
@@ -36,6 +37,8 @@ int main(int argc, char** argv) {
       const auto eq = assignment.find('=');
       if (eq == std::string::npos) return usage();
       options.variables[assignment.substr(0, eq)] = assignment.substr(eq + 1);
+    } else if (arg == "--run-time" && hasValue) {
+      options.runTime = std::chrono::milliseconds(std::atoi(argv[++i]));
     } else if (arg == "--turns" && hasValue) {
       options.maxTurns = std::atoi(argv[++i]);
     } else if (arg == "--verbose") {

@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <cstdlib>
+#include <set>
 #include <string>
 
 #include "designer/document/ScriptFormDocument.h"
@@ -16,9 +17,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<vn::EventBindingLine> before = document.Bindings();
   if (!document.LoadFileImage(*image)) std::abort();
   std::vector<vn::EventBindingLine> after = document.Bindings();
-  auto unwritable = [](const vn::EventBindingLine& b) { return b.eventType.starts_with('('); };
-  std::erase_if(before, unwritable);
-  std::erase_if(after, unwritable);
+  // Such a binding comes back with its type changed (one "(" less) or not at
+  // all, so it is left out on both sides, found by its component and event.
+  std::set<std::pair<std::string, std::string>> unwritable;
+  for (const vn::EventBindingLine& b : before)
+    if (b.eventType.starts_with('(')) unwritable.emplace(b.componentName, b.eventName);
+  auto isUnwritable = [&](const vn::EventBindingLine& b) {
+    return unwritable.contains({b.componentName, b.eventName});
+  };
+  std::erase_if(before, isUnwritable);
+  std::erase_if(after, isUnwritable);
   if (before != after) std::abort();
   return 0;
 }

@@ -304,15 +304,18 @@ class MainWindowTest : public QObject {
   void openDialogOffersScriptFiles() {
     CHECKED(useRealPrompts());
     QStringList filters;
-    QString suffix;
+    QStringList typedWithoutExtension;
     const auto watcher = onModal<QFileDialog>([&](QFileDialog& dialog) {
       filters = dialog.nameFilters();
-      suffix = dialog.defaultSuffix();
+      dialog.setDirectory(QString(VN_DEBUGGER_TEST_DATA));
+      dialog.selectFile("demo_lf");
+      typedWithoutExtension = dialog.selectedFiles();
     });
     main_->itmFileOpen->trigger();
     QVERIFY(!watcher->isActive());
     QCOMPARE(filters, QStringList{"Varnel Scripts (*.vns)"});
-    QCOMPARE(suffix, QString("VNS"));
+    // The default extension "VNS" finds the file the filter shows.
+    QCOMPARE(typedWithoutExtension, QStringList{QString(VN_DEBUGGER_TEST_DATA) + "/demo_lf.vns"});
     QVERIFY(main_->MdiArea()->subWindowList().isEmpty());
   }
 

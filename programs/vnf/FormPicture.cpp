@@ -18,6 +18,7 @@ QImage formPicture(TControl& form, const FormPictureOptions& options) {
   view.setGrid(true, kGridStep, kGridStep, Qt::black);
   view.setDesigning(!options.testMode);
   QImage image(view.size() * options.scale, QImage::Format_ARGB32_Premultiplied);
+  if (image.isNull()) return image;
   image.setDevicePixelRatio(options.scale);
   image.fill(Qt::transparent);
   view.render(&image);

@@ -12,7 +12,8 @@ struct FormPictureOptions {
 };
 
 // The form's client area as the designer's design form shows it, drawn by the
-// same views. Needs a QApplication.
+// same views; a null image when one of that size cannot be made. Needs a
+// QApplication.
 QImage formPicture(TControl& form, const FormPictureOptions& options);
 
 }  // namespace vn

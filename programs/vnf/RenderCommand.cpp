@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "designer/document/ScriptFormDocument.h"
+#include "platform/classes/TControl.h"
 #include "programs/vnf/Commands.h"
 #include "programs/vnf/FormFile.h"
 #include "programs/vnf/FormPicture.h"
@@ -22,12 +23,14 @@ int renderCommand(const std::string& path, const std::string& output, bool testM
   char name[] = "vnf";
   char* argv[] = {name, nullptr};
   QApplication app(argc, argv);
-  QImage picture = formPicture(*file.document->DesignForm(), {testMode, scale});
+  TControl& form = *file.document->DesignForm();
+  QImage picture = formPicture(form, {testMode, scale});
   QByteArray png;
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);
-  if (!picture.save(&buffer, "PNG")) {
-    std::cerr << path << ": the picture cannot be made\n";
+  if (picture.isNull() || !picture.save(&buffer, "PNG")) {
+    std::cerr << path << ": no picture of " << form.ordinal("ClientWidth") << " x " << form.ordinal("ClientHeight")
+              << " at scale " << scale << " can be made\n";
     return 1;
   }
   return writeOutput(path, output, std::string_view(png.constData(), static_cast<std::size_t>(png.size())));

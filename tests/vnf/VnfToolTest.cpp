@@ -407,6 +407,20 @@ TEST_F(VnfTool, RenderOfABadFileGivesCheckErrorAndNoPicture) {
     EXPECT_EQ(r.err, check.err) << file;
     EXPECT_FALSE(fs::exists(png)) << file;
   }
+  // A form without area, and one too large for memory at scale 4.
+  struct Size {
+    std::string width, height, message;
+  };
+  for (const Size& size : {Size{"0", "0", "no picture of 0 x 0 at scale 4 can be made"},
+                           Size{"60000", "60000", "no picture of 60000 x 60000 at scale 4 can be made"}}) {
+    fs::path file = dir_ / "size.vnf";
+    writeBytes(file, "object F: TForm\r\n  ClientWidth = " + size.width + "\r\n  ClientHeight = " + size.height +
+                         "\r\nend\r\n");
+    ToolRun r = run("render " + shellQuoted(file.string()) + " -o " + shellQuoted(png.string()) + " --scale 4");
+    EXPECT_EQ(r.exitCode, 1) << size.width;
+    EXPECT_TRUE(r.err.ends_with(file.string() + ": " + size.message + "\n")) << r.err;
+    EXPECT_FALSE(fs::exists(png)) << size.width;
+  }
   EXPECT_NE(
       run("render " + shellQuoted(data("Sample.vnf")) + " -o " + shellQuoted(png.string()) + " --scale 5").exitCode, 0);
   EXPECT_FALSE(fs::exists(png));

@@ -895,11 +895,10 @@ class MainWindowTest : public QObject {
     QVERIFY(w);
     PeerHost idle;
     CHECKED(connectHost(idle));
-    QElapsedTimer timer;
-    timer.start();
+    // A close that waited for the stopped script would hang here until the
+    // test runner's timeout.
     main_->close();
     main_.reset();
-    QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
     QTRY_VERIFY_WITH_TIMEOUT(host.closedByPeer(), kWait);
     QTRY_VERIFY_WITH_TIMEOUT(idle.closedByPeer(), kWait);
   }

@@ -1,4 +1,5 @@
 #include "platform/classes/ClassRegistry.h"
+#include "platform/stdctrls/MakerControls.h"
 #include "platform/stdctrls/StdCtrls.h"
 
 namespace vn {
@@ -16,6 +17,8 @@ const std::vector<const ClassInfo*>& paletteClasses() {
 void registerStdClasses(ClassRegistry& registry) {
   for (const ClassInfo* cls : paletteClasses()) registry.RegisterClass(*cls);
   registry.RegisterClass(TFormClass());
+  registry.RegisterClass(TLabel3DClass());
+  registry.RegisterClass(TGradientFillClass());
 }
 
 }  // namespace vn

@@ -38,7 +38,8 @@ const ClassInfo& TProgressBarClass();
 // them for reading.
 const std::vector<const ClassInfo*>& paletteClasses();
 
-// Registers the palette classes and TForm, as a form reader needs them.
+// Registers the palette classes, TForm and the maker's TLabel3D and
+// TGradientFill, as a form reader needs them.
 void registerStdClasses(ClassRegistry& registry);
 
 }  // namespace vn

@@ -169,30 +169,38 @@ void BM_RunCommandUntilExecStateOnTheWire(benchmark::State& state) {
     });
     if (!runUntil([&] { return d.stopped(); })) throw std::runtime_error("the first stop was not shown");
     firstStop.get();
+    double untilQuit = 0;
     for (auto _ : state) {
       std::atomic<bool> listening = false;
       auto hostSide = std::async(std::launch::async, [&] {
         listening = true;
         expect(*host, kRun);
-        const auto arrived = Clock::now();
+        const auto execState = Clock::now();
         expect(*host, kQuit);
+        const auto quit = Clock::now();
         host->send(doDebug(2, name));
         expect(*host, kExprClassRequest);
         host->send(kExprClassReply);
-        return arrived;
+        return std::make_pair(execState, quit);
       });
       while (!listening) std::this_thread::yield();
       const auto start = Clock::now();
       d.window.itmRunRun->trigger();
       if (!runUntil([&] { return ready(hostSide) && d.stopped(); })) throw std::runtime_error("no next stop");
-      state.SetIterationTime(std::chrono::duration<double>(hostSide.get() - start).count());
+      const auto [execState, quit] = hostSide.get();
+      state.SetIterationTime(std::chrono::duration<double>(execState - start).count());
+      untilQuit += std::chrono::duration<double, std::micro>(quit - start).count();
     }
+    // Until the host may go on: the "QUIT" that ends the turn has arrived too.
+    state.counters["us_until_QUIT"] = benchmark::Counter(untilQuit, benchmark::Counter::kAvgIterations);
     d.finish(std::move(host));
   } catch (const std::exception& e) {
     state.SkipWithError(e.what());
   }
 }
-BENCHMARK(BM_RunCommandUntilExecStateOnTheWire)->UseManualTime()->Unit(benchmark::kMicrosecond);
+// Each iteration also shows the next stop, which takes far longer than the
+// part timed; a fixed count keeps the run short.
+BENCHMARK(BM_RunCommandUntilExecStateOnTheWire)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace vn

@@ -19,7 +19,13 @@ bool isHangUp(const std::error_code& ec) {
 }  // namespace
 
 TcpConnection::TcpConnection(std::shared_ptr<asio::io_context> context, asio::ip::tcp::socket socket)
-    : context_(std::move(context)), socket_(std::move(socket)), fd_(socket_.native_handle()) {}
+    : context_(std::move(context)), socket_(std::move(socket)), fd_(socket_.native_handle()) {
+  // Every write goes out at once. A turn is several small writes; with
+  // Nagle's algorithm each one after the first would wait for the peer's
+  // delayed acknowledgement, tens of milliseconds.
+  std::error_code ignored;
+  socket_.set_option(asio::ip::tcp::no_delay(true), ignored);
+}
 
 TcpConnection::~TcpConnection() { close(); }
 

@@ -3,6 +3,11 @@
 #include "tests/tcp/TestHost.h"
 
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
+#include <filesystem>
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -283,6 +288,39 @@ TEST(TcpServer, FailingAcceptsBackOffAndAcceptingGoesOn) {
   EXPECT_EQ(::recv(client, &reply, 1, 0), 1);
   EXPECT_EQ(reply, 'z');
   ::close(client);
+}
+
+// The descriptors of this process that are connections accepted on port:
+// bound to it and with a peer (the listener has none).
+std::vector<int> acceptedSockets(unsigned short port) {
+  std::vector<int> found;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    const int fd = std::stoi(entry.path().filename().string());
+    sockaddr_in local{}, peer{};
+    socklen_t localLength = sizeof local, peerLength = sizeof peer;
+    if (::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &localLength) != 0 || local.sin_family != AF_INET)
+      continue;
+    if (ntohs(local.sin_port) != port) continue;
+    if (::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &peerLength) == 0) found.push_back(fd);
+  }
+  return found;
+}
+
+// A turn of the debug protocol is several small writes; held back by Nagle's
+// algorithm, the later ones would wait for the peer's delayed acknowledgement.
+TEST(TcpServer, AcceptedConnectionsSendSmallWritesAtOnce) {
+  EchoCounts counts;
+  TcpServer server(counts.handlers(), nullptr);
+  server.start(0);
+  TestHost host(server.localPort());
+  ASSERT_TRUE(host.send("a"));
+  ASSERT_EQ(host.receive(1), "a");
+  const std::vector<int> accepted = acceptedSockets(server.localPort());
+  ASSERT_EQ(accepted.size(), 1u);
+  int noDelay = 0;
+  socklen_t length = sizeof noDelay;
+  ASSERT_EQ(::getsockopt(accepted.front(), IPPROTO_TCP, TCP_NODELAY, &noDelay, &length), 0);
+  EXPECT_NE(noDelay, 0);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "platform/classes/ClassRegistry.h"
+#include "platform/stdctrls/KREditClasses.h"
 #include "platform/stdctrls/MakerControls.h"
 #include "platform/stdctrls/StdCtrls.h"
 
@@ -19,6 +20,7 @@ void registerStdClasses(ClassRegistry& registry) {
   registry.RegisterClass(TFormClass());
   registry.RegisterClass(TLabel3DClass());
   registry.RegisterClass(TGradientFillClass());
+  registerKREditClasses(registry);
 }
 
 }  // namespace vn

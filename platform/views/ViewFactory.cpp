@@ -24,8 +24,6 @@ class FrameView : public ControlView {
   }
 };
 
-using Maker = std::unique_ptr<ControlView> (*)(TControl&, QWidget*);
-
 template <typename View>
 std::unique_ptr<ControlView> make(TControl& model, QWidget* parent) {
   return std::make_unique<View>(model, parent);
@@ -39,8 +37,8 @@ std::unique_ptr<ControlView> makeCheckListBox(TControl& model, QWidget* parent) 
   return std::make_unique<ListBoxView>(model, parent, true);
 }
 
-const std::map<std::string, Maker>& makers() {
-  static const std::map<std::string, Maker> table = {
+std::map<std::string, ViewMaker>& makers() {
+  static std::map<std::string, ViewMaker> table = {
       {"TLabel", make<LabelView>},
       {"TEdit", make<LineEditView>},
       {"TMultiEdit", make<MultiEditView>},
@@ -64,6 +62,8 @@ const std::map<std::string, Maker>& makers() {
 }
 
 }  // namespace
+
+void addViewMaker(const std::string& className, ViewMaker maker) { makers()[className] = maker; }
 
 std::unique_ptr<ControlView> makeControlView(TControl& model, QWidget* parent) {
   if (model.classInfo().inheritsFrom("TComponentControl")) return std::make_unique<TimerView>(model, parent);

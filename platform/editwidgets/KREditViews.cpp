@@ -1,0 +1,75 @@
+#include "platform/editwidgets/KREditViews.h"
+
+#include "platform/editwidgets/KRButtonEditWidget.h"
+#include "platform/qttext/QtCp1252.h"
+#include "platform/stdctrls/KREditClasses.h"
+#include "platform/views/ViewFactory.h"
+
+namespace vn {
+
+KREditView::KREditView(TControl& model, QWidget* parent) : KREditView(model, new KREditWidget(parent)) { applyAll(); }
+
+KREditView::KREditView(TControl& model, KREditWidget* edit) : ControlView(model, edit), edit_(edit) {
+  connect(edit_, &QLineEdit::textEdited, this, [this](const QString& text) { writeBack("Text", toCp1252(text)); });
+}
+
+void KREditView::apply(const std::string& path) {
+  ControlView::apply(path);
+  TControl& m = *model();
+  EditDecoration& deco = edit_->decoration();
+  if (touches(path, "Text")) {
+    QString text = fromCp1252(m.text("Text"));
+    if (edit_->QLineEdit::text() != text) edit_->setText(text);
+  }
+  if (touches(path, "ReadOnly")) edit_->setReadOnly(m.boolean("ReadOnly"));
+  if (touches(path, "MaxLength")) {
+    auto max = m.ordinal("MaxLength");
+    edit_->setMaxLength(max > 0 ? static_cast<int>(max) : 32767);
+  }
+  if (touches(path, "PasswordChar"))
+    edit_->setEchoMode(m.ordinal("PasswordChar") ? QLineEdit::Password : QLineEdit::Normal);
+  if (touches(path, "Alignment")) edit_->setTextAlignment(static_cast<int>(m.ordinal("Alignment")));
+  if (touches(path, "Color") || touches(path, "ParentColor")) {
+    if (TControl* parent = m.Parent(); parent && parent->classInfo().findProperty("Color"))
+      edit_->setParentColorCode(static_cast<std::int32_t>(parent->ordinal("Color")));
+    edit_->setControlColor(static_cast<std::int32_t>(m.ordinal("Color")));
+  }
+  if (touches(path, "EditStyle")) edit_->setEditStyle(static_cast<TEditStyle>(m.ordinal("EditStyle")));
+  if (touches(path, "LineStyle")) deco.SetLineStyle(static_cast<TBevelStyle>(m.ordinal("LineStyle")));
+  if (touches(path, "FocusedColor")) deco.SetFocusedColor(static_cast<std::int32_t>(m.ordinal("FocusedColor")));
+  if (touches(path, "RequiredColor")) deco.SetRequiredColor(static_cast<std::int32_t>(m.ordinal("RequiredColor")));
+  if (touches(path, "Required")) deco.SetRequired(m.boolean("Required"));
+  if (touches(path, "FirstCharUpperCase")) deco.SetFirstCharUpperCase(m.boolean("FirstCharUpperCase"));
+  if (touches(path, "Keys")) {
+    SetValue keys = m.set("Keys");
+    deco.SetKeys((keys.contains(ordinals::ksReturn) ? ksReturn : 0u) |
+                 (keys.contains(ordinals::ksEscape) ? ksEscape : 0u));
+  }
+}
+
+KRButtonEditView::KRButtonEditView(TControl& model, QWidget* parent)
+    : KREditView(model, new KRButtonEditWidget(parent)), edit_(static_cast<KRButtonEditWidget*>(widget())) {
+  applyAll();
+}
+
+void KRButtonEditView::apply(const std::string& path) {
+  KREditView::apply(path);
+  TControl& m = *model();
+  if (touches(path, "GlyphStyle1")) edit_->setGlyphStyle(1, static_cast<int>(m.ordinal("GlyphStyle1")));
+  if (touches(path, "GlyphStyle2")) edit_->setGlyphStyle(2, static_cast<int>(m.ordinal("GlyphStyle2")));
+  if (touches(path, "SecondButton")) edit_->setSecondButton(m.boolean("SecondButton"));
+}
+
+namespace {
+template <typename View>
+std::unique_ptr<ControlView> make(TControl& model, QWidget* parent) {
+  return std::make_unique<View>(model, parent);
+}
+}  // namespace
+
+void registerEditViews() {
+  addViewMaker("TKREdit", make<KREditView>);
+  addViewMaker("TKRButtonEdit", make<KRButtonEditView>);
+}
+
+}  // namespace vn

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/views/ControlView.h"
+
+namespace vn {
+
+class KREditWidget;
+class KRButtonEditWidget;
+
+// TKREdit and TKRButtonEdit models shown by their widgets; the text the user
+// types is written back. The colours the decoration shows while the user works
+// (focus, required) stay in the widget: they are not the model's colour.
+class KREditView : public ControlView {
+ public:
+  KREditView(TControl& model, QWidget* parent);
+
+ protected:
+  KREditView(TControl& model, KREditWidget* edit);
+  void apply(const std::string& path) override;
+  // The decoration paints the base colour itself.
+  QPalette::ColorRole colorRole() const override { return QPalette::AlternateBase; }
+
+ private:
+  KREditWidget* edit_;
+};
+
+class KRButtonEditView : public KREditView {
+ public:
+  KRButtonEditView(TControl& model, QWidget* parent);
+
+ protected:
+  void apply(const std::string& path) override;
+
+ private:
+  KRButtonEditWidget* edit_;
+};
+
+// Lets makeControlView build the views of the edit family.
+void registerEditViews();
+
+}  // namespace vn

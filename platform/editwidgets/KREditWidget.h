@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QLineEdit>
+
+#include "controls/EditDecoration.h"
+
+namespace vn {
+
+// TKREdit on a Qt line edit: the decoration's rules (EditDecoration) drive the
+// colours and keys; the widget adds the frames of the three styles, the
+// underline and the alignment. Colours are in the platform's encoding.
+class KREditWidget : public QLineEdit, protected EditDecorationHost {
+  Q_OBJECT
+ public:
+  explicit KREditWidget(QWidget* parent = nullptr);
+
+  EditDecoration& decoration() { return decoration_; }
+  virtual void setEditStyle(TEditStyle style);
+  // taLeftJustify, taRightJustify, taCenter as 0, 1, 2.
+  void setTextAlignment(int alignment);
+  // The colour the control is given, and the colour of its parent.
+  void setControlColor(std::int32_t color) { decoration_.SetColor(color); }
+  void setParentColorCode(std::int32_t color);
+  std::int32_t shownColor() const { return color_; }
+
+ signals:
+  // Every change of the text, and after a button click that changed it.
+  void editChanged();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+  // EditDecorationHost
+  std::string text() const override;
+  bool focused() const override { return hasFocus(); }
+  std::int32_t color() const override { return color_; }
+  void setColor(std::int32_t color) override;
+  std::int32_t parentColor() const override { return parentColor_; }
+  void focusNext(bool forward) override { focusNextPrevChild(forward); }
+  void repaint() override { update(); }
+
+ private:
+  void applyFrame();
+
+  std::int32_t color_ = DecorationWindowColor;
+  std::int32_t parentColor_ = -16777201;  // clBtnFace
+  EditDecoration decoration_{*this};
+};
+
+}  // namespace vn

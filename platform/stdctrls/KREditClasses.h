@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/classes/EnumType.h"
+#include "platform/stdctrls/StdControl.h"
+
+namespace vn {
+
+class ClassRegistry;
+
+// The maker's edit family. TKRCustomEdit is the model of every edit with the
+// decoration; its setters keep the persistent side of the edit styles:
+// - EditStyle esUnderline: no 3D look, no border, the parent's colour;
+//   esCtl2D and esCtl3D: single border, 3D look off or on, the colour the edit
+//   had before it took the parent's;
+// - LineStyle is taken only in the underline style.
+class TKRCustomEdit : public StdControl {
+ public:
+  explicit TKRCustomEdit(const ClassInfo& cls);
+
+  void setValue(const PropInfo& prop, PropertyValue value) override;
+
+ private:
+  std::int64_t savedColor_;
+};
+
+const EnumType& TEditStyleEnum();
+const EnumType& TKeySetEnum();  // the element type of TKeySets
+const EnumType& TBevelStyleEnum();
+const EnumType& TGlyphStyleEnum();
+
+const ClassInfo& TKREditClass();
+const ClassInfo& TKRButtonEditClass();
+
+// Registers the edit family for reading; the designer's palette does not show it.
+void registerKREditClasses(ClassRegistry& registry);
+
+namespace ordinals {
+enum : int {
+  esUnderline = 0,
+  esCtl2D = 1,
+  esCtl3D = 2,
+  ksReturn = 0,
+  ksEscape = 1,
+  bsLowered = 0,
+  bsRaised = 1,
+  gsCustom = 0,
+  gsDefault = 1,
+  gsCheck = 2,
+  gsDate = 3,
+  gsDirectory = 4,
+  gsDropDown = 5,
+  gsEllipsis = 6,
+  gsErase = 7,
+  gsFile = 8,
+  gsHelp = 9,
+  gsHome = 10,
+  gsMail = 11,
+  gsOpen = 12,
+  gsSave = 13,
+  gsSearch = 14,
+  gsTime = 15,
+};
+}  // namespace ordinals
+
+}  // namespace vn

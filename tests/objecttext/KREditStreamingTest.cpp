@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "designer/objecttext/ComponentStreaming.h"
+#include "designer/objecttext/VNFormLib.h"
+#include "platform/classes/ClassRegistry.h"
+#include "platform/classes/PropertyBuilders.h"
+#include "platform/stdctrls/KREditClasses.h"
+#include "platform/stdctrls/StdCtrls.h"
+#include "platform/stdctrls/StdEnumTypes.h"
+
+namespace vn {
+namespace {
+
+using namespace ordinals;
+
+std::unique_ptr<TForm> newForm() {
+  auto object = T_FormClass().create();
+  return std::unique_ptr<TForm>(dynamic_cast<TForm*>(object.release()));
+}
+
+TControl& place(TForm& form, const ClassInfo& cls, const std::string& name) {
+  auto object = cls.create();
+  std::unique_ptr<TControl> control(dynamic_cast<TControl*>(object.release()));
+  control->SetName(name);
+  auto& c = dynamic_cast<TControl&>(form.InsertComponent(std::move(control)));
+  c.SetParent(&form);
+  return c;
+}
+
+std::string written(TForm& form) {
+  form.assign("Visible", false);
+  std::string out;
+  EXPECT_TRUE(ComponentToStream(form, out, true));
+  return out;
+}
+
+// The lines of one object block, without the indentation.
+std::vector<std::string> block(const std::string& text, const std::string& header) {
+  std::vector<std::string> lines;
+  std::size_t at = text.find(header);
+  if (at == std::string::npos) return lines;
+  at = text.find("\r\n", at) + 2;
+  for (;;) {
+    std::size_t end = text.find("\r\n", at);
+    std::string line = text.substr(at, end - at);
+    line.erase(0, line.find_first_not_of(' '));
+    if (line == "end") return lines;
+    lines.push_back(line);
+    at = end + 2;
+  }
+}
+
+std::unique_ptr<TForm> readBack(const std::string& text) {
+  ClassRegistry classes;
+  registerStdClasses(classes);
+  std::size_t position = 0;
+  FormLoad loaded = loadForm(text, position, classes);
+  EXPECT_TRUE(loaded.form) << (loaded.error ? loaded.error->what() : "");
+  return std::move(loaded.form);
+}
+
+struct ClassCase {
+  const ClassInfo& (*cls)();
+  const char* header;
+};
+
+class KREditDefaults : public testing::TestWithParam<ClassCase> {};
+
+TEST_P(KREditDefaults, NewEditWritesItsSizeAndTheAlwaysWrittenKeysOnly) {
+  auto form = newForm();
+  place(*form, GetParam().cls(), "Edit1");
+  EXPECT_EQ(
+      block(written(*form), GetParam().header),
+      (std::vector<std::string>{"Left = 0", "Top = 0", "Width = 101", "Height = 21", "Keys = []", "TabOrder = 0"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(KREditStreaming, KREditDefaults,
+                         testing::Values(ClassCase{TKREditClass, "object Edit1: TKREdit"},
+                                         ClassCase{TKRButtonEditClass, "object Edit1: TKRButtonEdit"}));
+
+TEST(KREditStreaming, ChangedValuesAreWrittenByNameAndReadBack) {
+  auto form = newForm();
+  TControl& edit = place(*form, TKRButtonEditClass(), "Edit1");
+  edit.assign("Alignment", std::int64_t{taRightJustify});
+  edit.assign("FocusedColor", std::int64_t{0xFFE0C0});
+  edit.assign("Keys", setOf({ksReturn, ksEscape}));
+  edit.assign("Required", true);
+  edit.assign("RequiredColor", std::int64_t{0x0000FF});
+  edit.assign("FirstCharUpperCase", true);
+  edit.assign("GlyphStyle1", std::int64_t{gsEllipsis});
+  edit.assign("GlyphStyle2", std::int64_t{gsErase});
+  edit.assign("SecondButton", true);
+  std::string text = written(*form);
+  auto lines = block(text, "object Edit1: TKRButtonEdit");
+  for (const char* line : {"Alignment = taRightJustify", "FirstCharUpperCase = True", "FocusedColor = 16769216",
+                           "Keys = [ksReturn, ksEscape]", "Required = True", "RequiredColor = clRed",
+                           "GlyphStyle1 = gsEllipsis", "GlyphStyle2 = gsErase", "SecondButton = True"})
+    EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line << "\n" << text;
+
+  auto back = readBack(text);
+  ASSERT_TRUE(back);
+  TComponent* read = back->FindComponent("Edit1");
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->ClassName(), "TKRButtonEdit");
+  for (const char* name : {"Alignment", "FocusedColor", "RequiredColor", "GlyphStyle1", "GlyphStyle2"})
+    EXPECT_EQ(read->ordinal(name), edit.ordinal(name)) << name;
+  EXPECT_EQ(read->set("Keys"), edit.set("Keys"));
+  EXPECT_TRUE(read->boolean("SecondButton"));
+  EXPECT_EQ(block(written(*back), "object Edit1: TKRButtonEdit"), lines);
+}
+
+TEST(KREditStreaming, UnderlineStyleDropsTheBorderAndTakesTheParentColourThroughAFile) {
+  auto form = newForm();
+  TControl& edit = place(*form, TKREditClass(), "Edit1");
+  edit.assign("LineStyle", std::int64_t{bsLowered});  // ignored: not yet underlined
+  EXPECT_EQ(edit.ordinal("LineStyle"), bsRaised);
+  edit.assign("EditStyle", std::int64_t{esUnderline});
+  edit.assign("LineStyle", std::int64_t{bsLowered});
+  EXPECT_EQ(edit.ordinal("BorderStyle"), bsNone);
+  EXPECT_FALSE(edit.boolean("Ctl3D"));
+  EXPECT_TRUE(edit.boolean("ParentColor"));
+  std::string text = written(*form);
+  auto lines = block(text, "object Edit1: TKREdit");
+  for (const char* line : {"BorderStyle = bsNone", "Ctl3D = False", "EditStyle = esUnderline", "LineStyle = bsLowered",
+                           "ParentColor = True"})
+    EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line << "\n" << text;
+  auto back = readBack(text);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->FindComponent("Edit1")->ordinal("LineStyle"), bsLowered);
+  EXPECT_EQ(block(written(*back), "object Edit1: TKREdit"), lines);
+}
+
+TEST(KREditStreaming, BackFromUnderlineRestoresBorderAndTheColourAssignedBefore) {
+  auto form = newForm();
+  TControl& edit = place(*form, TKREditClass(), "Edit1");
+  edit.assign("Color", std::int64_t{0x00FF00});
+  edit.assign("EditStyle", std::int64_t{esUnderline});
+  edit.assign("EditStyle", std::int64_t{esCtl2D});
+  EXPECT_EQ(edit.ordinal("BorderStyle"), bsSingle);
+  EXPECT_FALSE(edit.boolean("Ctl3D"));
+  EXPECT_FALSE(edit.boolean("ParentColor"));
+  EXPECT_EQ(edit.ordinal("Color"), 0x00FF00);
+  edit.assign("EditStyle", std::int64_t{esCtl3D});
+  EXPECT_TRUE(edit.boolean("Ctl3D"));
+}
+
+}  // namespace
+}  // namespace vn

@@ -1,0 +1,85 @@
+#include "tools/vngallery/GalleryForm.h"
+
+#include <string>
+#include <utility>
+
+#include "platform/classes/PropertyBuilders.h"
+#include "platform/stdctrls/KREditClasses.h"
+#include "platform/stdctrls/StdCtrls.h"
+#include "platform/stdctrls/StdEnumTypes.h"
+
+namespace vn {
+
+using namespace ordinals;
+
+namespace {
+
+using Settings = std::initializer_list<std::pair<const char*, PropertyValue>>;
+
+class Builder {
+ public:
+  explicit Builder(TForm& form) : form_(form) {}
+
+  void row(const char* caption, const ClassInfo& cls, Settings settings) {
+    TControl& label = place(TLabelClass());
+    label.assign("Caption", std::string(caption));
+    label.assign("Left", std::int64_t{12});
+    label.assign("Top", std::int64_t{top_ + 4});
+    label.assign("Width", std::int64_t{170});
+    TControl& control = place(cls);
+    control.assign("Left", std::int64_t{190});
+    control.assign("Top", std::int64_t{top_});
+    control.assign("Width", std::int64_t{180});
+    for (const auto& [name, value] : settings) control.assign(name, value);
+    top_ += 30;
+  }
+
+ private:
+  TControl& place(const ClassInfo& cls) {
+    auto object = cls.create();
+    std::unique_ptr<TControl> control(dynamic_cast<TControl*>(object.release()));
+    control->SetName(cls.name().substr(1) + std::to_string(++count_));
+    auto& placed = dynamic_cast<TControl&>(form_.InsertComponent(std::move(control)));
+    placed.SetParent(&form_);
+    return placed;
+  }
+
+  TForm& form_;
+  int top_ = 12;
+  int count_ = 0;
+};
+
+PropertyValue text(const char* s) { return std::string(s); }
+PropertyValue ord(std::int64_t v) { return v; }
+
+}  // namespace
+
+std::unique_ptr<TForm> makeGalleryForm() {
+  auto object = TFormClass().create();
+  std::unique_ptr<TForm> form(dynamic_cast<TForm*>(object.release()));
+  form->SetName("Gallery");
+  form->assign("Caption", std::string("Varnel Edit-Bibliothek"));
+  Builder b(*form);
+  b.row("TKREdit (3D)", TKREditClass(), {{"Text", text("Eingabe")}});
+  b.row("TKREdit Pflichtfeld", TKREditClass(),
+        {{"Required", true}, {"FocusedColor", ord(0xFFE0C0)}, {"Keys", setOf({ksReturn, ksEscape})}});
+  b.row("TKREdit 2D, rechtsb\xFCndig", TKREditClass(),
+        {{"EditStyle", ord(esCtl2D)}, {"Alignment", ord(taRightJustify)}, {"Text", text("1234")}});
+  b.row("TKREdit unterstrichen", TKREditClass(),
+        {{"EditStyle", ord(esUnderline)}, {"LineStyle", ord(bsLowered)}, {"FirstCharUpperCase", true}});
+  b.row("TKRButtonEdit", TKRButtonEditClass(), {{"GlyphStyle1", ord(gsEllipsis)}, {"Text", text("C:\\Daten")}});
+  b.row("TKRButtonEdit, zwei Kn\xF6pfe", TKRButtonEditClass(),
+        {{"GlyphStyle1", ord(gsSearch)}, {"GlyphStyle2", ord(gsErase)}, {"SecondButton", true}});
+  b.row("TKRButtonEdit flach", TKRButtonEditClass(),
+        {{"EditStyle", ord(esCtl2D)},
+         {"GlyphStyle1", ord(gsDate)},
+         {"GlyphStyle2", ord(gsTime)},
+         {"SecondButton", true}});
+  b.row("TKRButtonEdit unterstrichen", TKRButtonEditClass(),
+        {{"EditStyle", ord(esUnderline)}, {"GlyphStyle1", ord(gsOpen)}, {"Required", true}});
+  form->assign("ClientWidth", std::int64_t{390});
+  form->assign("ClientHeight", std::int64_t{12 + 8 * 30 + 6});
+  return form;
+}
+
+}  // namespace vn

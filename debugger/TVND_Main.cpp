@@ -11,6 +11,7 @@
 #include "debugger/UnConfigInfo.h"
 #include "platform/tcp/TcpError.h"
 #include "shared/KRLib.h"
+#include "shared/about/TAbout.h"
 
 #include <algorithm>
 #include <utility>
@@ -374,7 +375,13 @@ void TVND_Main::itmToolsStepClick() {
 
 void TVND_Main::itmToolsGetIPClick() { prompter_.showMessage(this, fromCp1252(GetLocalIP())); }
 
-void TVND_Main::itmHelpAboutClick() { prompter_.showMessage(this, QApplication::applicationDisplayName()); }
+void TVND_Main::itmHelpAboutClick() {
+  try {
+    ShowAbout();
+  } catch (const std::exception& e) {
+    prompter_.showError(this, fromCp1252(e.what()));
+  }
+}
 
 void TVND_Main::RemoteDebugClientDebugStart(const std::shared_ptr<TRemoteProgram>&, bool& DebugScript,
                                             TDebugSession& SessionObj) {

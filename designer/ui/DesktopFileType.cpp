@@ -8,6 +8,8 @@
 #include <QStandardPaths>
 #include <QString>
 
+#include "shared/about/ProgramIcons.h"
+
 namespace vn {
 
 namespace {
@@ -81,9 +83,13 @@ bool installDesktopFileType(const std::filesystem::path& dataHome, const std::fi
                       "MimeType=" +
                       mimeType +
                       ";\n"
+                      "Icon=varnel-vnide\n"
                       "Terminal=false\n"
                       "Categories=Development;\n";
   bool ok = writeFile(dataHome / "mime" / "packages" / "varnel-vnf.xml", mimePackage);
+  ok = writeFile(dataHome / "icons" / "hicolor" / "scalable" / "apps" / "varnel-vnide.svg",
+                 programIconSvg(ProgramIcon::Designer).toStdString()) &&
+       ok;
   ok = writeFile(dataHome / "applications" / "varnel-vnide.desktop", entry) && ok;
   if (ok && refreshCaches) {
     runIfInstalled("update-mime-database", dataHome / "mime");

@@ -18,6 +18,7 @@
 #include "platform/views/ErrorDisplay.h"
 #include "platform/views/FormView.h"
 #include "shared/KRLib.h"
+#include "shared/about/TAbout.h"
 
 namespace vn {
 
@@ -245,6 +246,14 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
 void TfrmMain::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+}
+
+void TfrmMain::itmHelpAboutClick() {
+  try {
+    ShowAbout();
+  } catch (const std::exception& e) {
+    dialogs_.error(e.what());
+  }
 }
 
 }  // namespace vn

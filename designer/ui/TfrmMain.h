@@ -61,6 +61,7 @@ class TfrmMain : public QMainWindow {
   void itmWorkSelectAllClick();
   void itmWorkSelectNoneClick();
   void itmScriptTestClick();
+  void itmHelpAboutClick();
   void itmFileConfigClick();
 
   // The design surface's events.

@@ -112,8 +112,7 @@ void TfrmMain::buildMenus() {
       {"&Script", nullptr, nullptr, {}, nullptr},
       {"&Script", "itmScriptTest", "Dialog &testen", QKeySequence(Qt::SHIFT | Qt::Key_F9),
        &TfrmMain::itmScriptTestClick},
-      // The about box comes with the shared library's part.
-      {"&Hilfe", "itmHelpAbout", "&Info...", {}, nullptr},
+      {"&Hilfe", "itmHelpAbout", "&Info...", {}, &TfrmMain::itmHelpAboutClick},
   };
   QMenu* menu = nullptr;
   QString current;

@@ -2,6 +2,7 @@
 #include "debugger/TVND_Main.h"
 #include "debugger/UnConfigInfo.h"
 #include "platform/qttext/QtGermanTranslations.h"
+#include "shared/about/ProgramIcons.h"
 
 #include <QApplication>
 #include <QDir>
@@ -14,6 +15,7 @@ int main(int argc, char* argv[]) {
   vn::DebugWhat = vn::dwAll;
   QApplication::setApplicationName(QStringLiteral("VNDebug"));
   QApplication::setApplicationDisplayName(QStringLiteral("Varnel Debugger"));
+  vn::setProgramIcon(vn::ProgramIcon::Debugger);
   vn::QtPrompter prompter;
   vn::TVND_Main VND_Main(prompter);
   VND_Main.show();

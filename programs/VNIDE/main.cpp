@@ -11,11 +11,13 @@
 #include "designer/ui/RegisterFileType.h"
 #include "designer/ui/TfrmMain.h"
 #include "platform/qttext/QtGermanTranslations.h"
+#include "shared/about/ProgramIcons.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   vn::installGermanQtTranslations(app);
   QApplication::setApplicationName(QStringLiteral("Varnel Form Designer"));
+  vn::setProgramIcon(vn::ProgramIcon::Designer);
 
   std::vector<std::string> arguments;
   for (const QString& argument : QApplication::arguments().mid(1))

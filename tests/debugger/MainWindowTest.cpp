@@ -903,13 +903,11 @@ class MainWindowTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(idle.closedByPeer(), kWait);
   }
 
-  void infoAndIpShowMessages() {
-    QApplication::setApplicationDisplayName("Varnel Debugger");
-    main_->itmHelpAbout->trigger();
+  // "&Info..." opens the about box (tests/about).
+  void ipShowsAMessage() {
     main_->itmToolsGetIP->trigger();
-    QCOMPARE(prompter_->messages.size(), 2);
-    QCOMPARE(prompter_->messages[0], QString("Varnel Debugger"));
-    QVERIFY(QHostAddressLike(prompter_->messages[1]));
+    QCOMPARE(prompter_->messages.size(), 1);
+    QVERIFY(QHostAddressLike(prompter_->messages[0]));
   }
 
  private:

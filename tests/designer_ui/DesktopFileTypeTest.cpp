@@ -38,6 +38,9 @@ TEST_F(DesktopFileTypeTest, WritesMimeTypeAndDesktopEntryWithTheRealExecutable) 
   EXPECT_NE(entry.find("\nExec=\"/home/ann/varnel/build/VNIDE\" %f\n"), std::string::npos);
   EXPECT_NE(entry.find("\nMimeType=application/x-varnel-form;\n"), std::string::npos);
   EXPECT_NE(entry.find("\nType=Application\n"), std::string::npos);
+  EXPECT_NE(entry.find("\nIcon=varnel-vnide\n"), std::string::npos);
+  std::string icon = slurp(dataHome_ / "icons" / "hicolor" / "scalable" / "apps" / "varnel-vnide.svg");
+  EXPECT_EQ(icon.rfind("<svg ", 0), 0u);
 }
 
 TEST_F(DesktopFileTypeTest, ReplacesAnOlderEntry) {

@@ -11,6 +11,7 @@
 #include "designer/ui/RegisterFileType.h"
 #include "designer/ui/TfrmMain.h"
 #include "platform/qttext/QtGermanTranslations.h"
+#include "shared/about/MakerViews.h"
 #include "shared/about/ProgramIcons.h"
 
 int main(int argc, char** argv) {
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
   vn::installGermanQtTranslations(app);
   QApplication::setApplicationName(QStringLiteral("Varnel Form Designer"));
   vn::setProgramIcon(vn::ProgramIcon::Designer);
+  vn::registerMakerViews();  // forms may hold the maker's 3D labels and gradient fills
 
   std::vector<std::string> arguments;
   for (const QString& argument : QApplication::arguments().mid(1))

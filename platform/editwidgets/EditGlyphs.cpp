@@ -163,6 +163,21 @@ const Glyph* find(int style) {
 
 }  // namespace
 
+QPixmap numEditDropGlyph(bool vertical) {
+  QPixmap pixmap(vertical ? QSize(9, 9) : QSize(9, 8));
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  p.setPen(kBlack);
+  if (vertical) {
+    for (int col = 0; col < 4; ++col) p.drawLine(2 + col, 4 - col, 2 + col, 4 + col);
+    p.drawLine(6, 0, 6, 8);  // the bar the arrow points at
+  } else {
+    p.drawLine(0, 1, 8, 1);
+    for (int row = 0; row < 4; ++row) p.drawLine(1 + row, 3 + row, 7 - row, 3 + row);
+  }
+  return pixmap;
+}
+
 QSize editGlyphSize(int glyphStyle) {
   const Glyph* g = find(glyphStyle);
   return g ? g->size : QSize();

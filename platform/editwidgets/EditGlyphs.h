@@ -10,5 +10,8 @@ namespace vn {
 // gsDefault have none: a null pixmap.
 QSize editGlyphSize(int glyphStyle);
 QPixmap editGlyph(int glyphStyle);
+// The numeric edit's drop button: an arrow down (9 x 8) for the horizontal
+// track bar, an arrow left (9 x 9) for the vertical one.
+QPixmap numEditDropGlyph(bool vertical);
 
 }  // namespace vn

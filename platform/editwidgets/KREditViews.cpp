@@ -1,6 +1,7 @@
 #include "platform/editwidgets/KREditViews.h"
 
 #include "platform/editwidgets/KRButtonEditWidget.h"
+#include "platform/editwidgets/KRNumEditWidget.h"
 #include "platform/qttext/QtCp1252.h"
 #include "platform/stdctrls/KREditClasses.h"
 #include "platform/views/ViewFactory.h"
@@ -10,23 +11,24 @@ namespace vn {
 KREditView::KREditView(TControl& model, QWidget* parent) : KREditView(model, new KREditWidget(parent)) { applyAll(); }
 
 KREditView::KREditView(TControl& model, KREditWidget* edit) : ControlView(model, edit), edit_(edit) {
-  connect(edit_, &QLineEdit::textEdited, this, [this](const QString& text) { writeBack("Text", toCp1252(text)); });
+  if (has("Text"))
+    connect(edit_, &QLineEdit::textEdited, this, [this](const QString& text) { writeBack("Text", toCp1252(text)); });
 }
 
 void KREditView::apply(const std::string& path) {
   ControlView::apply(path);
   TControl& m = *model();
   EditDecoration& deco = edit_->decoration();
-  if (touches(path, "Text")) {
+  if (has("Text") && touches(path, "Text")) {
     QString text = fromCp1252(m.text("Text"));
     if (edit_->QLineEdit::text() != text) edit_->setText(text);
   }
   if (touches(path, "ReadOnly")) edit_->setReadOnly(m.boolean("ReadOnly"));
-  if (touches(path, "MaxLength")) {
+  if (has("MaxLength") && touches(path, "MaxLength")) {
     auto max = m.ordinal("MaxLength");
     edit_->setMaxLength(max > 0 ? static_cast<int>(max) : 32767);
   }
-  if (touches(path, "PasswordChar"))
+  if (has("PasswordChar") && touches(path, "PasswordChar"))
     edit_->setEchoMode(m.ordinal("PasswordChar") ? QLineEdit::Password : QLineEdit::Normal);
   if (touches(path, "Alignment")) edit_->setTextAlignment(static_cast<int>(m.ordinal("Alignment")));
   if (touches(path, "Color") || touches(path, "ParentColor")) {
@@ -39,7 +41,8 @@ void KREditView::apply(const std::string& path) {
   if (touches(path, "FocusedColor")) deco.SetFocusedColor(static_cast<std::int32_t>(m.ordinal("FocusedColor")));
   if (touches(path, "RequiredColor")) deco.SetRequiredColor(static_cast<std::int32_t>(m.ordinal("RequiredColor")));
   if (touches(path, "Required")) deco.SetRequired(m.boolean("Required"));
-  if (touches(path, "FirstCharUpperCase")) deco.SetFirstCharUpperCase(m.boolean("FirstCharUpperCase"));
+  if (has("FirstCharUpperCase") && touches(path, "FirstCharUpperCase"))
+    deco.SetFirstCharUpperCase(m.boolean("FirstCharUpperCase"));
   if (touches(path, "Keys")) {
     SetValue keys = m.set("Keys");
     deco.SetKeys((keys.contains(ordinals::ksReturn) ? ksReturn : 0u) |
@@ -60,6 +63,39 @@ void KRButtonEditView::apply(const std::string& path) {
   if (touches(path, "SecondButton")) edit_->setSecondButton(m.boolean("SecondButton"));
 }
 
+KRNumEditView::KRNumEditView(TControl& model, QWidget* parent)
+    : KREditView(model, new KRNumEditWidget(parent)), edit_(static_cast<KRNumEditWidget*>(widget())) {
+  connect(edit_, &KRNumEditWidget::valueEdited, this, [this] { writeBack("Value", edit_->core().Value()); });
+  applyAll();
+}
+
+void KRNumEditView::apply(const std::string& path) {
+  KREditView::apply(path);
+  TControl& m = *model();
+  NumEditCore& core = edit_->core();
+  auto n = [&](const char* name) { return m.number(name); };
+  if (touches(path, "Precision")) core.SetPrecision(static_cast<int>(m.ordinal("Precision")));
+  if (touches(path, "ValueUnit")) core.SetValueUnit(m.text("ValueUnit"));
+  if (touches(path, "MinValue")) core.SetMinValue(n("MinValue"));
+  if (touches(path, "MaxValue")) core.SetMaxValue(n("MaxValue"));
+  if (touches(path, "CheckMinValue")) core.SetCheckMinValue(m.boolean("CheckMinValue"));
+  if (touches(path, "CheckMaxValue")) core.SetCheckMaxValue(m.boolean("CheckMaxValue"));
+  if (touches(path, "GaugeMinValue") || touches(path, "GaugeMaxValue") || touches(path, "GaugeAroundCenter"))
+    core.SetGaugeBounds(n("GaugeMinValue"), n("GaugeMaxValue"), n("GaugeAroundCenter"));
+  if (touches(path, "Increment")) core.SetIncrement(n("Increment"));
+  if (touches(path, "IncrementGauge")) core.SetIncrementGauge(n("IncrementGauge"));
+  if (touches(path, "UpDownAction")) core.SetUpDownAction(static_cast<TUpDownAction>(m.ordinal("UpDownAction")));
+  if (touches(path, "GaugeBeginColor") || touches(path, "GaugeEndColor"))
+    edit_->setGaugeColors(static_cast<std::int32_t>(m.ordinal("GaugeBeginColor")),
+                          static_cast<std::int32_t>(m.ordinal("GaugeEndColor")));
+  if (touches(path, "GaugeHeight")) edit_->setGaugeHeight(static_cast<int>(m.ordinal("GaugeHeight")));
+  if (touches(path, "TrackBarEnabled")) edit_->setTrackBarEnabled(m.boolean("TrackBarEnabled"));
+  if (touches(path, "TrackBarWidth")) edit_->setTrackBarWidth(static_cast<int>(m.ordinal("TrackBarWidth")));
+  if (touches(path, "TrackBarOrientation")) edit_->setTrackBarVertical(m.ordinal("TrackBarOrientation") != 0);
+  if (touches(path, "EditorEnabled")) edit_->setEditorEnabled(m.boolean("EditorEnabled"));
+  if (touches(path, "Value") && core.Value() != n("Value")) core.SetValue(n("Value"));
+}
+
 namespace {
 template <typename View>
 std::unique_ptr<ControlView> make(TControl& model, QWidget* parent) {
@@ -70,6 +106,7 @@ std::unique_ptr<ControlView> make(TControl& model, QWidget* parent) {
 void registerEditViews() {
   addViewMaker("TKREdit", make<KREditView>);
   addViewMaker("TKRButtonEdit", make<KRButtonEditView>);
+  addViewMaker("TKRNumEdit", make<KRNumEditView>);
 }
 
 }  // namespace vn

@@ -6,6 +6,7 @@ namespace vn {
 
 class KREditWidget;
 class KRButtonEditWidget;
+class KRNumEditWidget;
 
 // TKREdit and TKRButtonEdit models shown by their widgets; the text the user
 // types is written back. The colours the decoration shows while the user works
@@ -33,6 +34,18 @@ class KRButtonEditView : public KREditView {
 
  private:
   KRButtonEditWidget* edit_;
+};
+
+// TKRNumEdit: the value the user sets is written back to Value.
+class KRNumEditView : public KREditView {
+ public:
+  KRNumEditView(TControl& model, QWidget* parent);
+
+ protected:
+  void apply(const std::string& path) override;
+
+ private:
+  KRNumEditWidget* edit_;
 };
 
 // Lets makeControlView build the views of the edit family.

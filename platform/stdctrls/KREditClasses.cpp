@@ -1,6 +1,8 @@
 // The maker's base and button edits: TKREdit and TKRButtonEdit.
 #include "platform/stdctrls/KREditClasses.h"
 
+#include <algorithm>
+
 #include "platform/classes/ClassRegistry.h"
 #include "platform/classes/TextCompare.h"
 #include "platform/stdctrls/ControlProps.h"
@@ -34,6 +36,11 @@ const EnumType& TGlyphStyleEnum() {
   return type;
 }
 
+const EnumType& TUpDownActionEnum() {
+  static const EnumType type("TUpDownAction", {"udaNone", "udaCursor", "udaCtrlCursor"});
+  return type;
+}
+
 TKRCustomEdit::TKRCustomEdit(const ClassInfo& cls) : StdControl(cls), savedColor_(clWindow) {}
 
 void TKRCustomEdit::setValue(const PropInfo& prop, PropertyValue value) {
@@ -55,12 +62,42 @@ void TKRCustomEdit::setValue(const PropInfo& prop, PropertyValue value) {
   }
 }
 
+double TKRCustomNumEdit::clamped(double v) const {
+  if (boolean("CheckMinValue")) v = std::max(v, number("MinValue"));
+  if (boolean("CheckMaxValue")) v = std::min(v, number("MaxValue"));
+  return v;
+}
+
+void TKRCustomNumEdit::setValue(const PropInfo& prop, PropertyValue value) {
+  const std::string& name = prop.name;
+  if (sameText(name, "Precision"))
+    value = std::clamp<std::int64_t>(std::get<std::int64_t>(value), -1, 6);
+  else if (sameText(name, "TrackBarWidth"))
+    value = std::clamp<std::int64_t>(std::get<std::int64_t>(value), 50, 300);
+  else if (sameText(name, "Value"))
+    value = clamped(std::get<double>(value));
+  bool changed = value != this->value(prop);
+  TKRCustomEdit::setValue(prop, std::move(value));
+  if (!changed) return;
+  bool isMax = sameText(name, "MaxValue") || sameText(name, "CheckMaxValue");
+  bool isMin = sameText(name, "MinValue") || sameText(name, "CheckMinValue");
+  if (isMax && boolean("CheckMaxValue")) {
+    if (sameText(name, "MaxValue")) assign("GaugeMaxValue", number("MaxValue"));
+    assign("Value", number("Value"));
+  } else if (isMin && boolean("CheckMinValue")) {
+    if (sameText(name, "MinValue")) assign("GaugeMinValue", number("MinValue"));
+    assign("Value", number("Value"));
+  }
+}
+
 namespace {
 
 constexpr ClassTraits kWindowed{.isComponent = true, .isControl = true, .isWindowed = true};
 
-std::vector<PropInfo> krEditProperties() {
-  return declare(
+// The masked edit's usual properties and the decoration, alphabetically; the
+// numeric edit leaves out those of a free text.
+std::vector<PropInfo> krEditProperties(bool numeric = false) {
+  std::vector<PropInfo> all = declare(
       {
           alignmentProp(taLeftJustify),
           anchorsProp(),
@@ -100,6 +137,13 @@ std::vector<PropInfo> krEditProperties() {
       },
       events({"OnChange", "OnClick", "OnDblClick", "OnDragDrop", "OnDragOver", "OnEndDrag", "OnEnter", "OnExit",
               "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnMouseDown", "OnMouseMove", "OnMouseUp", "OnStartDrag"}));
+  if (numeric)
+    std::erase_if(all, [](const PropInfo& p) {
+      for (const char* left : {"CharCase", "EditMask", "FirstCharUpperCase", "PasswordChar", "Text"})
+        if (p.name == left) return true;
+      return false;
+    });
+  return all;
 }
 
 template <typename T>
@@ -133,9 +177,45 @@ const ClassInfo& TKRButtonEditClass() {
   return cls;
 }
 
+const ClassInfo& TKRNumEditClass() {
+  constexpr std::int64_t clHighlight = -16777216 + 13;
+  static const ClassInfo cls(
+      "TKRNumEdit", &TWinControlClass(),
+      [] {
+        std::vector<PropInfo> props = krEditProperties(true);
+        for (PropInfo p : std::initializer_list<PropInfo>{
+                 boolProp("EditorEnabled"),
+                 stringProp("ValueUnit"),
+                 floatProp("Increment").init(1.0),
+                 floatProp("IncrementGauge"),
+                 floatProp("GaugeAroundCenter"),
+                 boolProp("CheckMaxValue").def(false),
+                 boolProp("CheckMinValue").def(false),
+                 floatProp("MaxValue"),
+                 floatProp("MinValue"),
+                 floatProp("GaugeMaxValue"),
+                 floatProp("GaugeMinValue"),
+                 floatProp("Value"),
+                 colorProp("GaugeBeginColor", clHighlight),
+                 colorProp("GaugeEndColor", clHighlight),
+                 intProp("TrackBarWidth").def(125),
+                 intProp("Precision").def(2),
+                 enumProp("TrackBarOrientation", TTrackBarOrientationEnum(), trHorizontal),
+                 boolProp("TrackBarEnabled").def(true),
+                 intProp("GaugeHeight").def(3),
+                 enumProp("UpDownAction", TUpDownActionEnum(), udaCursor),
+             })
+          props.push_back(std::move(p));
+        return props;
+      }(),
+      kWindowed, createEdit<TKRCustomNumEdit>);
+  return cls;
+}
+
 void registerKREditClasses(ClassRegistry& registry) {
   registry.RegisterClass(TKREditClass());
   registry.RegisterClass(TKRButtonEditClass());
+  registry.RegisterClass(TKRNumEditClass());
 }
 
 }  // namespace vn

@@ -23,13 +23,30 @@ class TKRCustomEdit : public StdControl {
   std::int64_t savedColor_;
 };
 
+// TKRNumEdit's model: the decoration's rules and those of its limits:
+// - Precision is kept within -1..6 and TrackBarWidth within 50..300;
+// - Value is kept within the enabled limits; enabling a limit or moving an
+//   enabled one brings Value inside, and an enabled limit moves the gauge's
+//   bound with it.
+class TKRCustomNumEdit : public TKRCustomEdit {
+ public:
+  using TKRCustomEdit::TKRCustomEdit;
+
+  void setValue(const PropInfo& prop, PropertyValue value) override;
+
+ private:
+  double clamped(double value) const;
+};
+
 const EnumType& TEditStyleEnum();
 const EnumType& TKeySetEnum();  // the element type of TKeySets
 const EnumType& TBevelStyleEnum();
 const EnumType& TGlyphStyleEnum();
+const EnumType& TUpDownActionEnum();
 
 const ClassInfo& TKREditClass();
 const ClassInfo& TKRButtonEditClass();
+const ClassInfo& TKRNumEditClass();
 
 // Registers the edit family for reading; the designer's palette does not show it.
 void registerKREditClasses(ClassRegistry& registry);
@@ -59,6 +76,9 @@ enum : int {
   gsSave = 13,
   gsSearch = 14,
   gsTime = 15,
+  udaNone = 0,
+  udaCursor = 1,
+  udaCtrlCursor = 2,
 };
 }  // namespace ordinals
 

@@ -82,6 +82,57 @@ INSTANTIATE_TEST_SUITE_P(KREditStreaming, KREditDefaults,
                          testing::Values(ClassCase{TKREditClass, "object Edit1: TKREdit"},
                                          ClassCase{TKRButtonEditClass, "object Edit1: TKRButtonEdit"}));
 
+TEST(KREditStreaming, NewNumEditWritesTheAlwaysWrittenAndTheNonZeroIncrement) {
+  auto form = newForm();
+  place(*form, TKRNumEditClass(), "Num1");
+  EXPECT_EQ(block(written(*form), "object Num1: TKRNumEdit"),
+            (std::vector<std::string>{"Left = 0", "Top = 0", "Width = 101", "Height = 21", "Keys = []", "TabOrder = 0",
+                                      "EditorEnabled = False", "Increment = 1.000000000000000000"}));
+}
+
+TEST(KREditStreaming, NumEditLimitsAndClampsThroughAFile) {
+  auto form = newForm();
+  TControl& num = place(*form, TKRNumEditClass(), "Num1");
+  num.assign("Precision", std::int64_t{9});
+  EXPECT_EQ(num.ordinal("Precision"), 6);
+  num.assign("Precision", std::int64_t{-4});
+  EXPECT_EQ(num.ordinal("Precision"), -1);
+  num.assign("TrackBarWidth", std::int64_t{20});
+  EXPECT_EQ(num.ordinal("TrackBarWidth"), 50);
+  num.assign("TrackBarWidth", std::int64_t{500});
+  EXPECT_EQ(num.ordinal("TrackBarWidth"), 300);
+  num.assign("Value", 12.0);
+  num.assign("MaxValue", 10.0);
+  EXPECT_EQ(num.number("Value"), 12.0);  // the limit is not enabled yet
+  num.assign("CheckMaxValue", true);
+  EXPECT_EQ(num.number("Value"), 10.0);
+  num.assign("MaxValue", 8.0);
+  EXPECT_EQ(num.number("GaugeMaxValue"), 8.0);
+  EXPECT_EQ(num.number("Value"), 8.0);
+  num.assign("MinValue", 5.0);
+  num.assign("CheckMinValue", true);
+  num.assign("Value", 2.0);
+  EXPECT_EQ(num.number("Value"), 5.0);
+  num.assign("GaugeMinValue", 1.0);
+  num.assign("ValueUnit", std::string("mm"));
+  num.assign("UpDownAction", std::int64_t{udaCtrlCursor});
+  num.assign("EditorEnabled", true);
+  std::string text = written(*form);
+  auto lines = block(text, "object Num1: TKRNumEdit");
+  for (const char* line :
+       {"EditorEnabled = True", "ValueUnit = 'mm'", "CheckMaxValue = True", "CheckMinValue = True",
+        "MaxValue = 8.000000000000000000", "GaugeMinValue = 1.000000000000000000", "Value = 5.000000000000000000",
+        "TrackBarWidth = 300", "Precision = -1", "UpDownAction = udaCtrlCursor"})
+    EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line << "\n" << text;
+  auto back = readBack(text);
+  ASSERT_TRUE(back);
+  TComponent* read = back->FindComponent("Num1");
+  ASSERT_NE(read, nullptr);
+  for (const char* name : {"Value", "MinValue", "MaxValue", "GaugeMinValue", "GaugeMaxValue"})
+    EXPECT_EQ(read->number(name), num.number(name)) << name;
+  EXPECT_EQ(block(written(*back), "object Num1: TKRNumEdit"), lines);
+}
+
 TEST(KREditStreaming, ChangedValuesAreWrittenByNameAndReadBack) {
   auto form = newForm();
   TControl& edit = place(*form, TKRButtonEditClass(), "Edit1");

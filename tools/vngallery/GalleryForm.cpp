@@ -77,8 +77,37 @@ std::unique_ptr<TForm> makeGalleryForm() {
          {"SecondButton", true}});
   b.row("TKRButtonEdit unterstrichen", TKRButtonEditClass(),
         {{"EditStyle", ord(esUnderline)}, {"GlyphStyle1", ord(gsOpen)}, {"Required", true}});
+  b.row("TKRNumEdit mm, 0 bis 100", TKRNumEditClass(),
+        {{"ValueUnit", text("mm")},
+         {"MaxValue", 100.0},
+         {"CheckMaxValue", true},
+         {"CheckMinValue", true},
+         {"Value", 42.0},
+         {"IncrementGauge", 5.0}});
+  b.row("TKRNumEdit um 0, rot bis gr\xFCn", TKRNumEditClass(),
+        {{"MinValue", -50.0},
+         {"MaxValue", 50.0},
+         {"GaugeAroundCenter", 0.0},
+         {"GaugeMinValue", -50.0},
+         {"GaugeMaxValue", 50.0},
+         {"GaugeBeginColor", ord(0x0000FF)},
+         {"GaugeEndColor", ord(0x00C000)},
+         {"Value", 20.0},
+         {"GaugeHeight", ord(5)},
+         {"Precision", ord(-1)},
+         {"UpDownAction", ord(udaCtrlCursor)}});
+  b.row("TKRNumEdit senkrecht, 2D", TKRNumEditClass(),
+        {{"MaxValue", 1.0},
+         {"Increment", 0.1},
+         {"Precision", ord(3)},
+         {"TrackBarOrientation", ord(trVertical)},
+         {"EditStyle", ord(esCtl2D)},
+         {"Value", 0.25},
+         {"EditorEnabled", true}});
+  b.row("TKRNumEdit ohne Schieber", TKRNumEditClass(),
+        {{"TrackBarEnabled", false}, {"EditStyle", ord(esUnderline)}, {"Value", -7.5}, {"ValueUnit", text("kg")}});
   form->assign("ClientWidth", std::int64_t{390});
-  form->assign("ClientHeight", std::int64_t{12 + 8 * 30 + 6});
+  form->assign("ClientHeight", std::int64_t{12 + 12 * 30 + 6});
   return form;
 }
 

@@ -1,0 +1,165 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QSlider>
+#include <QTest>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <memory>
+
+#include "platform/editwidgets/KREditViews.h"
+#include "platform/editwidgets/KRNumEditWidget.h"
+#include "platform/stdctrls/KREditClasses.h"
+#include "platform/views/ViewFactory.h"
+
+namespace vn {
+
+namespace {
+struct Window {
+  QWidget window;
+  QLineEdit* before = new QLineEdit(&window);
+  KRNumEditWidget* edit = new KRNumEditWidget(&window);
+  Window() {
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(before);
+    layout->addWidget(edit);
+    edit->setMinimumSize(120, 24);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    edit->setFocus();
+  }
+  QString text() const { return edit->QLineEdit::text(); }
+};
+
+// The decimal separator of the locale the tests run in.
+QString local(QString s) { return s.replace(',', QLocale().decimalPoint()); }
+}  // namespace
+
+class KRNumEditWidgetTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void upAndDownByKeyAndButton() {
+    Window w;
+    QCOMPARE(w.text(), local("0,00"));
+    QTest::keyClick(w.edit, Qt::Key_Up);
+    QCOMPARE(w.edit->core().Value(), 1.0);
+    QCOMPARE(w.edit->selectedText(), w.text());
+    QTest::keyClick(w.edit, Qt::Key_Down);
+    QTest::keyClick(w.edit, Qt::Key_Down);
+    QCOMPARE(w.edit->core().Value(), -1.0);
+    QTest::mouseClick(w.edit->upButton(), Qt::LeftButton);
+    QTest::mouseClick(w.edit->upButton(), Qt::LeftButton);
+    QCOMPARE(w.edit->core().Value(), 1.0);
+    QTest::mouseClick(w.edit->downButton(), Qt::LeftButton);
+    QCOMPARE(w.text(), local("0,00"));
+    w.edit->core().SetUpDownAction(TUpDownAction::udaCtrlCursor);
+    QTest::keyClick(w.edit, Qt::Key_Up);
+    QCOMPARE(w.edit->core().Value(), 0.0);
+    QTest::keyClick(w.edit, Qt::Key_Up, Qt::ControlModifier);
+    QCOMPARE(w.edit->core().Value(), 1.0);
+  }
+
+  void typingOutsideTheLimitFallsBackAndLeavingFormats() {
+    Window w;
+    w.edit->core().SetMaxValue(10);
+    w.edit->core().SetCheckMaxValue(true);
+    w.edit->selectAll();
+    QTest::keyClicks(w.edit, "7.5");
+    QCOMPARE(w.edit->core().Value(), 7.5);
+    w.before->setFocus();
+    QCOMPARE(w.text(), local("7,50"));
+    w.edit->setFocus();
+    w.edit->home(false);
+    QTest::keyClicks(w.edit, "9");  // 97,50 breaks the limit
+    QCOMPARE(w.text(), local("97,50"));
+    w.edit->gauge()->grab();  // painting the gauge reads the value: the last good one comes back
+    QCOMPARE(w.text(), local("7,50"));
+    QCOMPARE(w.edit->cursorPosition(), 0);
+  }
+
+  void draggingTheGaugeSetsTheValue() {
+    Window w;
+    w.edit->core().SetGaugeBounds(0, 100, 0);
+    auto* gauge = w.edit->gauge();
+    QVERIFY(gauge->isVisible());
+    int width = gauge->width();
+    QTest::mousePress(gauge, Qt::LeftButton, {}, QPoint(0, 1));
+    QCOMPARE(w.edit->core().Value(), 0.0);
+    QTest::mouseMove(gauge, QPoint((width - 2) / 2 - 1, 1));
+    QMouseEvent move(QEvent::MouseMove, QPointF((width - 2) / 2 - 1, 1), gauge->mapToGlobal(QPointF(0, 0)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(gauge, &move);
+    QCOMPARE(w.edit->core().Value(), 50.0);
+    QTest::mouseRelease(gauge, Qt::LeftButton, {}, QPoint(width - 3, 1));
+    QCOMPARE(w.edit->core().Value(), 100.0);
+    QVERIFY(w.edit->hasFocus());
+  }
+
+  void theTrackBarPopupFloatsWhileTheDropButtonIsHeld() {
+    Window w;
+    w.edit->core().SetMaxValue(10);
+    w.edit->setTrackBarWidth(200);
+    QToolButton* drop = w.edit->dropButton();
+    QTest::mousePress(drop, Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(w.edit->popupVisible());
+    QVERIFY(w.edit->popup()->isVisible());
+    QVERIFY(w.edit->popup()->isWindow());
+    QCOMPARE(w.edit->popup()->width(), 200);
+    QVERIFY(w.edit->hasFocus());  // the popup does not take it
+    QSlider* bar = w.edit->trackBar();
+    QPoint farRight = bar->mapToGlobal(QPoint(bar->width() + 50, bar->height() / 2));
+    QMouseEvent move(QEvent::MouseMove, QPointF(drop->mapFromGlobal(farRight)), QPointF(farRight), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(drop, &move);
+    QCOMPARE(w.edit->core().Value(), 10.0);
+    QCOMPARE(bar->value(), 1000);
+    QPoint farLeft = bar->mapToGlobal(QPoint(-50, bar->height() / 2));
+    QMouseEvent back(QEvent::MouseMove, QPointF(drop->mapFromGlobal(farLeft)), QPointF(farLeft), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(drop, &back);
+    QCOMPARE(w.edit->core().Value(), 0.0);
+    QTest::mouseRelease(drop, Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(!w.edit->popupVisible());
+    QVERIFY(!w.edit->popup()->isVisible());
+    QVERIFY(!drop->isDown());
+  }
+
+  void pasteOnlyWhenTheEditorIsEnabled() {
+    Window w;
+    QApplication::clipboard()->setText("42");
+    w.edit->selectAll();
+    QTest::keyClick(w.edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(w.text(), local("0,00"));
+    QTest::keyClicks(w.edit, "5");
+    QCOMPARE(w.text(), QString("5"));
+    w.edit->setEditorEnabled(true);
+    w.edit->selectAll();
+    QTest::keyClick(w.edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(w.text(), QString("42"));
+  }
+
+  void theViewWritesTheValueBack() {
+    registerEditViews();
+    auto object = TKRNumEditClass().create();
+    std::unique_ptr<TControl> model(dynamic_cast<TControl*>(object.release()));
+    model->assign("ValueUnit", std::string("mm"));
+    model->assign("Value", 3.0);
+    QWidget window;
+    auto view = makeControlView(*model, &window);
+    auto* edit = qobject_cast<KRNumEditWidget*>(view->widget());
+    QVERIFY(edit);
+    QCOMPARE(edit->QLineEdit::text(), local("3,00 mm"));
+    window.show();
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Up);
+    QCOMPARE(model->number("Value"), 4.0);
+    model->assign("Value", 8.5);
+    QCOMPARE(edit->QLineEdit::text(), local("8,50 mm"));
+  }
+};
+
+}  // namespace vn
+
+QTEST_MAIN(vn::KRNumEditWidgetTest)
+#include "KRNumEditWidgetTest.moc"

@@ -1,5 +1,6 @@
-// Opening a document of 1,000 controls until its design form is painted, and
-// switching that form to test mode and back; on the offscreen platform.
+// Opening a document of 1,000 and of 10,000 controls until its design form is
+// painted, and switching that form to test mode and back; on the offscreen
+// platform.
 #include <filesystem>
 #include <fstream>
 
@@ -9,14 +10,14 @@
 
 #include "designer/ui/TfrmMain.h"
 #include "platform/views/FormView.h"
-#include "bench/designer_ui/ThousandControls.h"
+#include "bench/designer_ui/ControlDocument.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-void BM_OpenThousandControlsUntilPainted(benchmark::State& state) {
-  vn::bench::Designer d;
+void BM_OpenUntilPainted(benchmark::State& state) {
+  vn::bench::Designer d(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     if (!d.window.LoadDocument(d.file.string())) state.SkipWithError("the document did not load");
     QImage painted = d.window.designForm()->grab().toImage();
@@ -24,7 +25,7 @@ void BM_OpenThousandControlsUntilPainted(benchmark::State& state) {
   }
   state.counters["controls"] = static_cast<double>(d.window.designForm()->viewCount());
 }
-BENCHMARK(BM_OpenThousandControlsUntilPainted)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenUntilPainted)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_SwitchThousandControlsToTestModeAndBack(benchmark::State& state) {
   vn::bench::Designer d;

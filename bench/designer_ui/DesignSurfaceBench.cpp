@@ -9,7 +9,7 @@
 #include <QApplication>
 #include <QTest>
 
-#include "bench/designer_ui/ThousandControls.h"
+#include "bench/designer_ui/ControlDocument.h"
 #include "platform/classes/TControl.h"
 #include "platform/designsurface/DesignSurface.h"
 #include "platform/views/FormView.h"

@@ -49,8 +49,8 @@ void TComponent::checkName(const std::string& name) const {
 
 void TComponent::indexName(const std::string& name) {
   if (!owner_) return;
-  owner_->componentsByName_.erase(foldedText(Name()));
-  if (!name.empty()) owner_->componentsByName_[foldedText(name)] = this;
+  owner_->forgetName(Name());
+  if (!name.empty()) owner_->componentsByName_[name] = this;
 }
 
 void TComponent::setValue(const PropInfo& prop, PropertyValue value) {
@@ -65,7 +65,7 @@ void TComponent::setValue(const PropInfo& prop, PropertyValue value) {
 
 TComponent* TComponent::FindComponent(std::string_view name) const {
   if (name.empty()) return nullptr;
-  auto it = componentsByName_.find(foldedText(name));
+  auto it = componentsByName_.find(name);
   return it == componentsByName_.end() ? nullptr : it->second;
 }
 
@@ -74,9 +74,13 @@ TComponent& TComponent::InsertComponent(std::unique_ptr<TComponent> component) {
     throw PropertyError("A component named " + component->Name() + " already exists");
   component->owner_ = this;
   component->setDesigning(designing_);
-  if (!component->Name().empty()) componentsByName_[foldedText(component->Name())] = component.get();
+  if (!component->Name().empty()) componentsByName_[component->Name()] = component.get();
   components_.push_back(std::move(component));
   return *components_.back();
+}
+
+void TComponent::forgetName(std::string_view name) {
+  if (auto it = componentsByName_.find(name); it != componentsByName_.end()) componentsByName_.erase(it);
 }
 
 std::unique_ptr<TComponent> TComponent::RemoveComponent(TComponent& component) {
@@ -84,7 +88,7 @@ std::unique_ptr<TComponent> TComponent::RemoveComponent(TComponent& component) {
   if (it == components_.end()) return nullptr;
   std::unique_ptr<TComponent> result = std::move(*it);
   components_.erase(it);
-  if (!result->Name().empty()) componentsByName_.erase(foldedText(result->Name()));
+  forgetName(result->Name());
   result->owner_ = nullptr;
   return result;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/classes/TPersistent.h"
+#include "platform/classes/TextCompare.h"
 
 namespace vn {
 
@@ -65,12 +66,14 @@ class TComponent : public TPersistent {
  private:
   void checkName(const std::string& name) const;
   void indexName(const std::string& name);
+  void forgetName(std::string_view name);
 
   const PropInfo* nameProp_;
   std::string unpublishedName_;  // the name when the class has no Name property
   TComponent* owner_ = nullptr;
   std::vector<std::unique_ptr<TComponent>> components_;
-  std::unordered_map<std::string, TComponent*> componentsByName_;  // folded name -> component
+  // Looked up by any spelling of a name without folding it first.
+  std::unordered_map<std::string, TComponent*, SameTextHash, SameTextEqual> componentsByName_;
   std::vector<ComponentObserver*> observers_;
   bool designing_ = false;
   bool loading_ = false;

@@ -5,16 +5,12 @@
 
 namespace vn {
 
-TPersistent::TPersistent(const ClassInfo& cls) : class_(&cls), slots_(cls.properties().size()) {
-  for (const PropInfo& prop : cls.properties()) {
-    Slot& slot = slots_[prop.index];
+TPersistent::TPersistent(const ClassInfo& cls) : class_(&cls) {
+  for (const PropInfo& prop : cls.properties())
     if (prop.kind == PropertyKind::Object && prop.objectClass) {
-      slot.object = prop.objectClass->create();
-      adopt(*slot.object, prop);
-    } else {
-      slot.value = prop.initial;
+      objects_.push_back({prop.index, prop.objectClass->create()});
+      adopt(*objects_.back().object, prop);
     }
-  }
 }
 
 TPersistent::~TPersistent() = default;
@@ -29,29 +25,63 @@ const PropInfo& TPersistent::property(std::string_view name) const {
   throw PropertyError("Class " + class_->name() + " has no property " + std::string(name));
 }
 
-const PropertyValue& TPersistent::value(const PropInfo& prop) const { return slots_.at(prop.index).value; }
+const PropInfo& TPersistent::own(const PropInfo& prop) const {
+  const auto& table = class_->properties();
+  if (prop.index >= table.size()) throw PropertyError("Class " + class_->name() + " has no property " + prop.name);
+  return table[prop.index];
+}
+
+PropertyValue* TPersistent::setEntry(std::size_t index) const {
+  for (const SetValueEntry& entry : values_)
+    if (entry.index == index) return entry.value.get();
+  return nullptr;
+}
+
+const PropertyValue& TPersistent::value(const PropInfo& prop) const {
+  const PropInfo& mine = own(prop);
+  if (const PropertyValue* set = setEntry(mine.index)) return *set;
+  return mine.initial;
+}
 
 void TPersistent::setValue(const PropInfo& prop, PropertyValue value) {
-  Slot& slot = slots_.at(prop.index);
-  if (slot.value == value) return;
-  slot.value = std::move(value);
+  const PropInfo& mine = own(prop);
+  if (PropertyValue* set = setEntry(mine.index)) {
+    if (*set == value) return;
+    *set = std::move(value);
+  } else {
+    if (mine.initial == value) return;
+    values_.push_back({mine.index, std::make_unique<PropertyValue>(std::move(value))});
+  }
   changed(prop.name);
 }
 
-TPersistent* TPersistent::object(const PropInfo& prop) const { return slots_.at(prop.index).object.get(); }
+TPersistent* TPersistent::object(const PropInfo& prop) const {
+  const std::size_t index = own(prop).index;
+  for (const SubObject& sub : objects_)
+    if (sub.index == index) return sub.object.get();
+  return nullptr;
+}
 
 std::vector<std::unique_ptr<TPersistent>>& TPersistent::items(const PropInfo& prop) {
-  return slots_.at(prop.index).items;
+  const std::size_t index = own(prop).index;
+  for (Collection& c : collections_)
+    if (c.index == index) return *c.items;
+  collections_.push_back({index, std::make_unique<Items>()});
+  return *collections_.back().items;
 }
 
 const std::vector<std::unique_ptr<TPersistent>>& TPersistent::items(const PropInfo& prop) const {
-  return slots_.at(prop.index).items;
+  static const Items none;
+  const std::size_t index = own(prop).index;
+  for (const Collection& c : collections_)
+    if (c.index == index) return *c.items;
+  return none;
 }
 
 TPersistent& TPersistent::addItem(const PropInfo& prop) {
   if (prop.kind != PropertyKind::Collection || !prop.objectClass)
     throw PropertyError("Property " + prop.name + " is not a collection");
-  auto& list = slots_.at(prop.index).items;
+  Items& list = items(prop);
   list.push_back(prop.objectClass->create());
   adopt(*list.back(), prop);
   changed(prop.name);

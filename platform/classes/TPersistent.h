@@ -12,10 +12,12 @@ namespace vn {
 
 class TComponent;
 
-// An object with published properties: one slot per entry of its class's
-// flattened property table. Sub-objects (Font, Constraints) and collection items
-// are owned by their holder; a change anywhere below a component is reported to
-// that component as a dotted path ("Font.Color").
+// An object with published properties. It holds only the values that were set
+// since construction; every other property reads its class's construction value,
+// so building an object costs little whatever the size of its class. Sub-objects
+// (Font, Constraints) and collection items are owned by their holder; a change
+// anywhere below a component is reported to that component as a dotted path
+// ("Font.Color").
 class TPersistent {
  public:
   explicit TPersistent(const ClassInfo& cls);
@@ -58,15 +60,31 @@ class TPersistent {
   virtual void changed(const std::string& path);
 
  private:
-  struct Slot {
-    PropertyValue value;
+  using Items = std::vector<std::unique_ptr<TPersistent>>;
+  // Entries stay once made, and each value has a place of its own: a reference
+  // that value() handed out stays good while other properties change.
+  struct SetValueEntry {
+    std::size_t index;
+    std::unique_ptr<PropertyValue> value;
+  };
+  struct SubObject {
+    std::size_t index;
     std::unique_ptr<TPersistent> object;
-    std::vector<std::unique_ptr<TPersistent>> items;
+  };
+  struct Collection {
+    std::size_t index;
+    std::unique_ptr<Items> items;
   };
   void adopt(TPersistent& child, const PropInfo& prop);
+  // The property of this object's class at that position (a descendant may
+  // declare it again with another construction value).
+  const PropInfo& own(const PropInfo& prop) const;
+  PropertyValue* setEntry(std::size_t index) const;
 
   const ClassInfo* class_;
-  std::vector<Slot> slots_;
+  std::vector<SetValueEntry> values_;
+  std::vector<SubObject> objects_;
+  std::vector<Collection> collections_;
   TPersistent* holder_ = nullptr;
   const PropInfo* holderProperty_ = nullptr;
 };

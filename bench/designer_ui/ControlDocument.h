@@ -9,15 +9,15 @@
 
 namespace vn::bench {
 
-// 1,000 controls of eight kinds in a grid of 25 columns.
-inline std::string thousandControlDocument() {
+// `count` controls of eight kinds in a grid of 25 columns.
+inline std::string controlDocument(int count = 1000) {
   const char* kinds[][2] = {{"TButton", "Caption"},   {"TEdit", "Text"},        {"TLabel", "Caption"},
                             {"TCheckBox", "Caption"}, {"TComboBox", "Text"},    {"TRadioButton", "Caption"},
                             {"TMemo", nullptr},       {"TProgressBar", nullptr}};
   std::string text =
       "object _Form: TForm\r\n  Left = 0\r\n  Top = 0\r\n  ClientWidth = 2000\r\n"
       "  ClientHeight = 1300\r\n  Caption = 'Bench'\r\n";
-  for (int i = 0; i < 1000; ++i) {
+  for (int i = 0; i < count; ++i) {
     const char* cls = kinds[i % 8][0];
     std::string name = std::string(cls + 1) + std::to_string(i);
     text += "  object " + name + ": " + cls + "\r\n";
@@ -30,13 +30,14 @@ inline std::string thousandControlDocument() {
   return text + "end\r\n";
 }
 
-// The real main window with the 1,000-control document at hand as a file.
+// The real main window with a document of `count` controls at hand as a file.
 struct Designer {
   test::ScriptedUserDialogs dialogs;
   TfrmMain window{dialogs, {}};
-  std::filesystem::path file = std::filesystem::temp_directory_path() / "vn-bench-1000.vnf";
-  Designer() {
-    std::ofstream(file, std::ios::binary) << thousandControlDocument();
+  std::filesystem::path file;
+  explicit Designer(int count = 1000)
+      : file(std::filesystem::temp_directory_path() / ("vn-bench-" + std::to_string(count) + ".vnf")) {
+    std::ofstream(file, std::ios::binary) << controlDocument(count);
     window.show();
     window.FormActivate();
   }

@@ -97,6 +97,11 @@ std::unique_ptr<TComponent> load(benchmark::State& state, const std::string& tex
   return std::move(loaded.form);
 }
 
+// 500 to 50,000 controls, fitted to a linear growth.
+void fromSmallToLarge(benchmark::internal::Benchmark* b) {
+  b->Arg(500)->Arg(5000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+}
+
 void BM_LoadForm(benchmark::State& state) {
   const std::string& text = formText(static_cast<std::size_t>(state.range(0)));
   for (auto _ : state) benchmark::DoNotOptimize(load(state, text));
@@ -104,13 +109,7 @@ void BM_LoadForm(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
   state.counters["text_MB"] = static_cast<double>(text.size()) / 1e6;
 }
-BENCHMARK(BM_LoadForm)
-    ->Arg(500)
-    ->Arg(5000)
-    ->Arg(10000)
-    ->Arg(50000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+BENCHMARK(BM_LoadForm)->Apply(fromSmallToLarge);
 
 void BM_SaveForm(benchmark::State& state) {
   std::unique_ptr<TComponent> form = load(state, formText(static_cast<std::size_t>(state.range(0))));
@@ -124,13 +123,7 @@ void BM_SaveForm(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_SaveForm)
-    ->Arg(500)
-    ->Arg(5000)
-    ->Arg(10000)
-    ->Arg(50000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+BENCHMARK(BM_SaveForm)->Apply(fromSmallToLarge);
 
 // The heap a loaded form holds, per control (the text itself not counted).
 void BM_LoadedFormMemory(benchmark::State& state) {

@@ -8,6 +8,7 @@
 #include "programs/vnf/FormFile.h"
 #include "programs/vnf/FormPicture.h"
 #include "programs/vnf/OutputFile.h"
+#include "shared/about/MakerViews.h"
 
 namespace vn {
 
@@ -23,6 +24,7 @@ int renderCommand(const std::string& path, const std::string& output, bool testM
   char name[] = "vnf";
   char* argv[] = {name, nullptr};
   QApplication app(argc, argv);
+  registerMakerViews();  // the designer draws the maker's controls with these
   TControl& form = *file.document->DesignForm();
   QImage picture = formPicture(form, {testMode, scale});
   QByteArray png;

@@ -114,8 +114,6 @@ struct Scene {
   }
 };
 
-std::string describe(const ClassInfo& cls, const std::string& path) { return cls.name() + "." + path; }
-
 // --- Values equal to the default on objects constructed with another value ---
 
 struct ConstructionCase {

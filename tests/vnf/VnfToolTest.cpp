@@ -287,7 +287,9 @@ TEST_F(VnfTool, ConvertRoundTripsGiveWhatFormatWrites) {
       ToolRun format = run("format " + shellQuoted(input));
       writeBytes(dir_ / "once.vnf", format.out);
       const std::string twice = run("format " + shellQuoted((dir_ / "once.vnf").string())).out;
-      if (twice != format.out) EXPECT_NE(format.out.find(" (("), std::string::npos) << input;
+      if (twice != format.out) {
+        EXPECT_NE(format.out.find(" (("), std::string::npos) << input;
+      }
       for (const char* form : {"binary", "resource"}) {
         fs::path middle = dir_ / (std::string("middle.") + form);
         fs::path back = dir_ / "back.vnf";
@@ -396,6 +398,25 @@ TEST_F(VnfTool, RenderDrawsTheClientAreaAsTheDesignerShowsIt) {
     EXPECT_LE(std::abs(button.red() - button.blue()), 12) << c.options;
     EXPECT_GT(button.lightness(), face.lightness()) << c.options;
   }
+}
+
+// The maker's controls draw through their own views, as in the designer: a
+// gradient from blue (top) to black (bottom), not an empty frame.
+TEST_F(VnfTool, RenderDrawsTheMakersControlsThroughTheirViews) {
+  fs::path form = dir_ / "gradient.vnf";
+  writeBytes(form,
+             "object Form1: TForm\r\n  ClientWidth = 100\r\n  ClientHeight = 100\r\n"
+             "  object GradientFill1: TGradientFill\r\n    Left = 0\r\n    Top = 0\r\n"
+             "    Width = 100\r\n    Height = 100\r\n  end\r\nend\r\n");
+  fs::path png = dir_ / "gradient.png";
+  ToolRun r = run("render " + shellQuoted(form.string()) + " -o " + shellQuoted(png.string()) + " --test");
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  QImage image(QString::fromStdString(png.string()));
+  const QColor top = image.pixelColor(50, 1);
+  const QColor bottom = image.pixelColor(50, 98);
+  EXPECT_GT(top.blue(), 200) << top.name().toStdString();
+  EXPECT_LT(top.red(), 40) << top.name().toStdString();
+  EXPECT_LT(bottom.blue(), 40) << bottom.name().toStdString();
 }
 
 TEST_F(VnfTool, RenderOfABadFileGivesCheckErrorAndNoPicture) {

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 
 #include "designer/document/ScriptFormDocument.h"
+#include "designer/document/TEventData.h"
 #include "designer/ui/UserDialogs.h"
 #include "platform/designsurface/DesignSurface.h"
 
@@ -21,6 +22,7 @@ namespace vn {
 class ClipboardStreamer;
 class ControlPalette;
 class FormView;
+class PropertyInspector;
 class PropertySnapshot;
 
 // The designer's main window: a switchboard between the menus, the palette, the
@@ -92,6 +94,9 @@ class TfrmMain : public QMainWindow {
   QMenu* popupMenu() const { return PopupMenu; }
   ControlPalette* palette() const { return palette_; }
   QPlainTextEdit* selectionMemo() const { return memoSelected_; }
+  PropertyInspector* properties() const { return Properties; }
+  // The events the inspector's filter found for the selection, as the events tab lists them.
+  const std::vector<TEventData>& eventRows() const { return eventRows_; }
   QAction* action(const char* name) const;
   bool testMode() const;
 
@@ -104,6 +109,7 @@ class TfrmMain : public QMainWindow {
   void buildMenus();
   void buildPopupMenu();
   void setUpDesigner();
+  void setUpInspector();
   void showDesignForm();
   void dropDesignForm();
   bool refuseInTestMode();
@@ -129,6 +135,8 @@ class TfrmMain : public QMainWindow {
   QGroupBox* grpSelected_ = nullptr;
   QPlainTextEdit* memoSelected_ = nullptr;
   QAction* itmScriptTest_ = nullptr;
+  PropertyInspector* Properties = nullptr;
+  std::vector<TEventData> eventRows_;
   DesignSurface* ELDesigner = nullptr;
   QMenu* PopupMenu = nullptr;
 };

@@ -6,6 +6,8 @@
 #include <QPlainTextEdit>
 
 #include "designer/document/BitmapPicture.h"
+#include "designer/document/PropertiesFilterProp.h"
+#include "designer/document/SelectionEvents.h"
 #include "designer/ui/ClipboardStreamer.h"
 #include "designer/ui/ControlPalette.h"
 #include "designer/ui/SelectionText.h"
@@ -15,6 +17,7 @@
 #include "platform/designedit/BoundsCommand.h"
 #include "platform/designedit/LockTable.h"
 #include "platform/designedit/PropertyCommand.h"
+#include "platform/inspector/PropertyInspector.h"
 #include "platform/qttext/QtCp1252.h"
 #include "platform/stdctrls/StdCtrls.h"
 #include "platform/views/FormView.h"
@@ -52,6 +55,19 @@ void TfrmMain::setUpDesigner() {
   connect(ELDesigner, &DesignSurface::notification, this, &TfrmMain::ELDesignerNotification, Qt::DirectConnection);
   connect(ELDesigner, &DesignSurface::modified, this, &TfrmMain::ELDesignerModified, Qt::DirectConnection);
   historyListener_ = document_.History().addListener([this] { updateUndoActions(); });
+  setUpInspector();
+}
+
+void TfrmMain::setUpInspector() {
+  Properties->setUndoStack(&document_.History());
+  Properties->setFilter([this](const TPersistent& object, const PropInfo& prop, bool& include) {
+    PropertiesFilterProp(object, prop, include, eventRows_, [this](const std::string& eventName) {
+      std::vector<TComponent*> selection(ELDesigner->selectedControls().begin(), ELDesigner->selectedControls().end());
+      return GetSelectionHandler(document_.Events(), selection, eventName);
+    });
+  });
+  // The inspector's edits are steps of the history; they change the document as the surface's do.
+  connect(Properties, &PropertyInspector::modified, this, [this] { document_.SetModified(true); });
 }
 
 void TfrmMain::itmFileConfigClick() {
@@ -125,6 +141,9 @@ void TfrmMain::ELDesignerChangeSelection() {
   memoSelected_->setUpdatesEnabled(false);
   memoSelected_->setPlainText(lines.join('\n'));
   memoSelected_->setUpdatesEnabled(true);
+  eventRows_.clear();
+  const auto& selected = ELDesigner->selectedControls();
+  Properties->assignObjects(std::vector<TComponent*>(selected.begin(), selected.end()));
 }
 
 void TfrmMain::ELDesignerNotification(TComponent* component, DesignSurface::Operation operation) {
@@ -146,6 +165,7 @@ void TfrmMain::ELDesignerModified() {
     if (after != before) snaps.push_back({c, before, after});
   }
   if (!snaps.empty()) document_.History().push(std::make_unique<BoundsCommand>(std::move(snaps)));
+  Properties->refreshValues();
   document_.SetModified(true);
 }
 

@@ -11,6 +11,7 @@
 
 #include "designer/ui/ControlPalette.h"
 #include "designer/ui/TfrmMain.h"
+#include "platform/inspector/PropertyInspector.h"
 #include "platform/qttext/QtCp1252.h"
 
 namespace vn {
@@ -47,9 +48,9 @@ void TfrmMain::buildLayout() {
   pageControlProperties_ = new QTabWidget(client);
   pageControlProperties_->setObjectName(QStringLiteral("PageControlProperties"));
   pageControlProperties_->setFixedWidth(221);
-  // The property inspector and the events tree are built by their own parts of
-  // the designer; the pages stay in place for them.
-  pageControlProperties_->addTab(reservedPage("Properties"), fromCp1252("Eigenschaften"));
+  // The events tree is built by its own part of the designer; its page stays in place for it.
+  Properties = new PropertyInspector(pageControlProperties_);
+  pageControlProperties_->addTab(Properties, fromCp1252("Eigenschaften"));
   pageControlProperties_->addTab(reservedPage("vstEvents"), fromCp1252("Ereignisse"));
   below->addWidget(pageControlProperties_);
 

@@ -6,16 +6,28 @@ namespace vn {
 
 namespace {
 
+// The component's property or, for a dotted path ("Font.Color"), that of one
+// of its sub-objects.
+void assignPath(TComponent& component, const std::string& path, const PropertyValue& value) {
+  TPersistent* target = &component;
+  std::string_view rest = path;
+  for (auto dot = rest.find('.'); dot != std::string_view::npos; dot = rest.find('.')) {
+    target = &target->sub(rest.substr(0, dot));
+    rest.remove_prefix(dot + 1);
+  }
+  target->assign(rest, value);
+}
+
 bool plain(const PropInfo& prop) { return prop.kind != PropertyKind::Object && prop.kind != PropertyKind::Collection; }
 
 }  // namespace
 
 void PropertyCommand::undo() {
-  for (auto it = changes_.rbegin(); it != changes_.rend(); ++it) it->component->assign(it->name, it->before);
+  for (auto it = changes_.rbegin(); it != changes_.rend(); ++it) assignPath(*it->component, it->name, it->before);
 }
 
 void PropertyCommand::redo() {
-  for (const Change& c : changes_) c.component->assign(c.name, c.after);
+  for (const Change& c : changes_) assignPath(*c.component, c.name, c.after);
 }
 
 PropertySnapshot::PropertySnapshot(TComponent& root) {

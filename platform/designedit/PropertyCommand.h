@@ -14,7 +14,7 @@ class PropertyCommand : public UndoCommand {
  public:
   struct Change {
     TComponent* component;
-    std::string name;
+    std::string name;  // a property of the component, or dotted, of a sub-object ("Font.Color")
     PropertyValue before;
     PropertyValue after;
   };

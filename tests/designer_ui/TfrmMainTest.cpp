@@ -18,6 +18,7 @@
 #include "designer/ui/ControlPalette.h"
 #include "designer/ui/QtUserDialogs.h"
 #include "designer/ui/TfrmMain.h"
+#include "platform/inspector/PropertyInspector.h"
 #include "platform/os/Registry.h"
 #include "platform/views/ControlView.h"
 #include "platform/views/FormView.h"
@@ -582,6 +583,46 @@ class TfrmMainTest : public QObject {
     QVERIFY(lines.contains(QStringLiteral("Timer1: TTimer")));
     w.action("itmWorkSelectNone")->trigger();
     QCOMPARE(memoText(), QString());
+  }
+
+  void theInspectorFollowsTheSelectionAndItsEditsAreSteps() {
+    TfrmMain& w = start();
+    w.palette()->pressTool("cmdButton");
+    QTest::mouseClick(w.designForm(), Qt::LeftButton, {}, QPoint(50, 60));
+    auto* button = static_cast<vn::TControl*>(w.document().DesignForm()->FindComponent("Button1"));
+    QVERIFY(button);
+    vn::PropertyInspector& inspector = *w.properties();
+    QCOMPARE(inspector.itemOf("Left")->text(1), QStringLiteral("50"));
+    QVERIFY(inspector.itemOf("TabOrder"));
+    QVERIFY(!inspector.itemOf("OnClick"));
+    QStringList events;
+    for (const vn::TEventData& row : w.eventRows()) events << QString::fromStdString(row.EventName);
+    QCOMPARE(events, (QStringList{"OnClick", "OnEnter", "OnExit"}));
+
+    w.document().SetModified(false);
+    QTreeWidgetItem* left = inspector.itemOf("Left");
+    QRect cell = inspector.visualItemRect(left);
+    cell.setLeft(inspector.columnViewportPosition(1));
+    QTest::mouseClick(inspector.viewport(), Qt::LeftButton, {}, cell.center());
+    // The design form's window is the active one: the editor opens without focus.
+    auto* editor = inspector.viewport()->findChild<QLineEdit*>();
+    QVERIFY(editor);
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, "120");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_COMPARE(button->Left(), 120);
+    QVERIFY(w.document().Modified());
+    QVERIFY(w.action("itmWorkUndo")->isEnabled());
+    w.action("itmWorkUndo")->trigger();
+    QCOMPARE(button->Left(), 50);
+    QTRY_COMPARE(inspector.itemOf("Left")->text(1), QStringLiteral("50"));
+
+    button->assign("Top", std::int64_t{80});  // as a drag on the design form ends
+    QTRY_COMPARE(inspector.itemOf("Top")->text(1), QStringLiteral("80"));
+
+    w.action("itmWorkSelectNone")->trigger();
+    QCOMPARE(inspector.topLevelItemCount(), 0);
+    QVERIFY(w.eventRows().empty());
   }
 };
 

@@ -1,0 +1,107 @@
+#include "platform/inspector/PropertyEditorDelegate.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTimer>
+
+#include "platform/classes/EnumType.h"
+#include "platform/classes/IdentMap.h"
+#include "platform/inspector/PropertyInspector.h"
+#include "platform/qttext/QtCp1252.h"
+
+namespace vn {
+
+namespace {
+
+// The names a drop-down offers for the property, and whether a text of one's own may be typed.
+QStringList choices(const PropInfo& prop, bool& typed) {
+  QStringList names;
+  typed = false;
+  switch (prop.kind) {
+    case PropertyKind::Boolean:
+      return {QStringLiteral("False"), QStringLiteral("True")};
+    case PropertyKind::Enumeration:
+      if (prop.enumType)
+        for (const std::string& name : prop.enumType->valueNames()) names << fromCp1252(name);
+      return names;
+    case PropertyKind::Color:
+    case PropertyKind::Cursor:
+    case PropertyKind::Charset:
+      typed = true;
+      if (prop.identMap)
+        for (const IdentEntry& entry : prop.identMap->entries()) names << fromCp1252(entry.name);
+      names.removeDuplicates();
+      return names;
+    default:
+      typed = true;
+      return {};
+  }
+}
+
+bool isDropDown(const PropInfo& prop) {
+  bool typed = false;
+  return !choices(prop, typed).isEmpty();
+}
+
+}  // namespace
+
+PropertyEditorDelegate::PropertyEditorDelegate(PropertyInspector& inspector, QObject* parent)
+    : QStyledItemDelegate(parent), inspector_(inspector) {}
+
+QWidget* PropertyEditorDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                                              const QModelIndex& index) const {
+  const PropertyInspector::Row* row = inspector_.rowOf(index);
+  if (!row || row->element >= 0) return nullptr;
+  const PropInfo& prop = *row->props.front();
+  if (!isDropDown(prop)) {
+    auto* edit = new QLineEdit(parent);
+    edit->setFrame(false);
+    return edit;
+  }
+  bool typed = false;
+  QStringList names = choices(prop, typed);
+  auto* combo = new QComboBox(parent);
+  combo->setEditable(typed);
+  combo->addItems(names);
+  combo->setFrame(false);
+  // A choice from the list is taken at once, as the value of a drop-down is.
+  connect(combo, &QComboBox::activated, this,
+          [this, combo] { emit const_cast<PropertyEditorDelegate*>(this)->commitData(combo); });
+  return combo;
+}
+
+void PropertyEditorDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+  QString text = index.data(Qt::DisplayRole).toString();
+  if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+    int found = combo->findText(text, Qt::MatchFixedString);
+    if (combo->isEditable()) combo->setEditText(text);
+    if (found >= 0)
+      combo->setCurrentIndex(found);
+    else if (!combo->isEditable())
+      combo->setCurrentIndex(-1);
+  } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
+    edit->setText(text);
+    edit->selectAll();
+  }
+}
+
+void PropertyEditorDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const {
+  QString text;
+  if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+    if (!combo->isEditable() && combo->currentIndex() < 0) return;
+    text = combo->currentText();
+  } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
+    text = edit->text();
+  }
+  if (text == index.data(Qt::DisplayRole).toString()) return;
+  // Applied once the editor is gone: a refusal shows a message box, which must
+  // not run inside the view's commit.
+  QPersistentModelIndex where(index);
+  std::string bytes = toCp1252(text);
+  QTimer::singleShot(0, &inspector_, [inspector = &inspector_, where, bytes] {
+    if (!where.isValid()) return;
+    if (const auto* row = inspector->rowOf(QModelIndex(where))) inspector->applyText(*row, bytes);
+  });
+}
+
+}  // namespace vn

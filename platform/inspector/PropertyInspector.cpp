@@ -1,0 +1,213 @@
+#include "platform/inspector/PropertyInspector.h"
+
+#include <algorithm>
+#include <memory>
+
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QTimer>
+
+#include "platform/classes/EnumType.h"
+#include "platform/designedit/PropertyCommand.h"
+#include "platform/designedit/UndoStack.h"
+#include "platform/inspector/PropertyEditorDelegate.h"
+#include "platform/inspectormodel/PropertyText.h"
+#include "platform/qttext/QtCp1252.h"
+
+namespace vn {
+
+namespace {
+
+constexpr int kRowRole = Qt::UserRole + 1;
+
+bool isNameRow(const PropertyInspector::Row& row) { return row.path == "Name"; }
+
+}  // namespace
+
+PropertyInspector::PropertyInspector(QWidget* parent) : QTreeWidget(parent) {
+  setObjectName(QStringLiteral("Properties"));
+  setColumnCount(2);
+  setHeaderHidden(true);
+  setRootIsDecorated(true);
+  setIndentation(12);
+  setUniformRowHeights(true);
+  setAlternatingRowColors(false);
+  setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::SelectedClicked |
+                  QAbstractItemView::EditKeyPressed | QAbstractItemView::DoubleClicked);
+  header()->setStretchLastSection(true);
+  setColumnWidth(0, 100);
+  setItemDelegateForColumn(1, new PropertyEditorDelegate(*this, this));
+  connect(this, &QTreeWidget::itemChanged, this, &PropertyInspector::onItemChanged);
+}
+
+PropertyInspector::~PropertyInspector() { watch(false); }
+
+void PropertyInspector::watch(bool on) {
+  for (TComponent* c : components_) on ? c->addObserver(*this) : c->removeObserver(*this);
+}
+
+void PropertyInspector::componentChanged(TComponent&, const std::string&) {
+  if (refreshPending_) return;
+  refreshPending_ = true;
+  QTimer::singleShot(0, this, [this] {
+    if (refreshPending_) refreshValues();
+  });
+}
+
+void PropertyInspector::componentDestroying(TComponent&) { assignObjects({}); }
+
+void PropertyInspector::assignObjects(const std::vector<TComponent*>& components) {
+  watch(false);
+  components_ = components;
+  watch(true);
+  rows_.clear();
+  refreshing_ = true;
+  clear();
+  std::vector<const TPersistent*> objects(components.begin(), components.end());
+  std::vector<TPersistent*> holders(components.begin(), components.end());
+  rows_.reserve(256);
+  addRows(invisibleRootItem(), "", holders, commonProperties(objects, filter_));
+  refreshing_ = false;
+  refreshValues();
+}
+
+void PropertyInspector::addRows(QTreeWidgetItem* parent, const std::string& prefix,
+                                const std::vector<TPersistent*>& holders, const std::vector<CommonProperty>& props) {
+  for (const CommonProperty& common : props) {
+    const PropInfo& first = *common.props.front();
+    auto* item = new QTreeWidgetItem(parent, {fromCp1252(common.name)});
+    item->setData(0, kRowRole, static_cast<int>(rows_.size()));
+    rows_.push_back({prefix + common.name, holders, common.props, -1});
+    if (first.kind == PropertyKind::Set) {
+      addSetRows(item, rows_.back());
+    } else if (first.kind == PropertyKind::Object) {
+      std::vector<TPersistent*> subs;
+      for (std::size_t i = 0; i < holders.size(); ++i) subs.push_back(holders[i]->object(*common.props[i]));
+      if (std::find(subs.begin(), subs.end(), nullptr) != subs.end()) continue;
+      std::vector<const TPersistent*> constSubs(subs.begin(), subs.end());
+      addRows(item, prefix + common.name + ".", subs, commonProperties(constSubs, nullptr));
+    } else if (first.kind != PropertyKind::Collection) {
+      item->setFlags(item->flags() | Qt::ItemIsEditable);
+    }
+  }
+}
+
+void PropertyInspector::addSetRows(QTreeWidgetItem* parent, Row setRow) {
+  const EnumType* type = setRow.props.front()->enumType;
+  if (!type) return;
+  for (std::size_t ordinal = 0; ordinal < type->size(); ++ordinal) {
+    auto* item = new QTreeWidgetItem(parent, {fromCp1252(type->nameOf(static_cast<int>(ordinal)))});
+    item->setFlags((item->flags() | Qt::ItemIsUserCheckable) & ~Qt::ItemIsEditable);
+    item->setData(0, kRowRole, static_cast<int>(rows_.size()));
+    Row element = setRow;
+    element.element = static_cast<int>(ordinal);
+    rows_.push_back(std::move(element));
+  }
+}
+
+const PropertyInspector::Row* PropertyInspector::rowOf(const QTreeWidgetItem* item) const {
+  if (!item) return nullptr;
+  QVariant index = item->data(0, kRowRole);
+  if (!index.isValid()) return nullptr;
+  int i = index.toInt();
+  return i >= 0 && static_cast<std::size_t>(i) < rows_.size() ? &rows_[i] : nullptr;
+}
+
+QTreeWidgetItem* PropertyInspector::itemOf(const std::string& path) const {
+  for (QTreeWidgetItemIterator it(const_cast<PropertyInspector*>(this)); *it; ++it) {
+    const Row* row = rowOf(*it);
+    if (row && row->path == path && row->element < 0) return *it;
+  }
+  return nullptr;
+}
+
+std::string PropertyInspector::valueText(const Row& row) const {
+  const PropertyValue& first = row.holders.front()->value(*row.props.front());
+  for (std::size_t i = 1; i < row.holders.size(); ++i)
+    if (row.holders[i]->value(*row.props[i]) != first) return {};
+  return propertyValueText(*row.props.front(), first);
+}
+
+void PropertyInspector::refreshValues() {
+  refreshPending_ = false;
+  refreshing_ = true;
+  for (QTreeWidgetItemIterator it(this); *it; ++it) {
+    const Row* row = rowOf(*it);
+    if (!row) continue;
+    if (row->element < 0) {
+      (*it)->setText(1, fromCp1252(valueText(*row)));
+      continue;
+    }
+    bool all = true, none = true;
+    for (std::size_t i = 0; i < row->holders.size(); ++i) {
+      const auto* set = std::get_if<SetValue>(&row->holders[i]->value(*row->props[i]));
+      bool in = set && set->contains(row->element);
+      all = all && in;
+      none = none && !in;
+    }
+    (*it)->setCheckState(1, all ? Qt::Checked : none ? Qt::Unchecked : Qt::PartiallyChecked);
+    (*it)->setText(1, all ? QStringLiteral("True") : none ? QStringLiteral("False") : QString());
+  }
+  refreshing_ = false;
+}
+
+void PropertyInspector::onItemChanged(QTreeWidgetItem* item, int column) {
+  const Row* row = rowOf(item);
+  if (refreshing_ || column != 1 || !row || row->element < 0) return;
+  bool on = item->checkState(1) == Qt::Checked;
+  std::vector<PropertyCommand::Change> changes;
+  for (std::size_t i = 0; i < row->holders.size(); ++i) {
+    PropertyValue before = row->holders[i]->value(*row->props[i]);
+    SetValue after = std::get<SetValue>(before);
+    std::uint64_t bit = std::uint64_t{1} << row->element;
+    after.bits = on ? after.bits | bit : after.bits & ~bit;
+    if (PropertyValue(after) != before) changes.push_back({components_[i], row->path, before, after});
+  }
+  commit(std::move(changes));
+}
+
+std::string PropertyInspector::refusal(const Row& row, const PropertyValue& value) const {
+  if (!isNameRow(row)) return {};
+  const std::string& name = std::get<std::string>(value);
+  if (!TComponent::isValidName(name)) return "''" + name + "'' ist kein g\xFCltiger Komponentenname";
+  for (std::size_t i = 0; i < components_.size(); ++i) {
+    TComponent* owner = components_[i]->Owner();
+    TComponent* other = owner ? owner->FindComponent(name) : nullptr;
+    if ((other && other != components_[i]) || (i > 0 && !name.empty()))
+      return "Komponente mit der Bezeichnung " + name + " existiert bereits";
+  }
+  return {};
+}
+
+bool PropertyInspector::applyText(const Row& row, const std::string& text) {
+  ParsedValue parsed = parsePropertyText(*row.props.front(), text);
+  std::string message = parsed.ok() ? refusal(row, parsed.value()) : parsed.message();
+  if (!message.empty()) {
+    refreshValues();
+    QMessageBox::warning(this, QString(), fromCp1252(message));
+    return false;
+  }
+  apply(row, parsed.value());
+  return true;
+}
+
+void PropertyInspector::apply(const Row& row, const PropertyValue& value) {
+  std::vector<PropertyCommand::Change> changes;
+  for (std::size_t i = 0; i < row.holders.size(); ++i) {
+    const PropertyValue& before = row.holders[i]->value(*row.props[i]);
+    if (before != value) changes.push_back({components_[i], row.path, before, value});
+  }
+  commit(std::move(changes));
+}
+
+void PropertyInspector::commit(std::vector<PropertyCommand::Change> changes) {
+  if (changes.empty()) return refreshValues();
+  if (history_) {
+    history_->push(std::make_unique<PropertyCommand>(std::move(changes)));
+  } else {
+    PropertyCommand(std::move(changes)).redo();
+  }
+  emit modified();
+}
+
+}  // namespace vn

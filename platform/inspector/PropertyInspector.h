@@ -1,0 +1,74 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <QTreeWidget>
+
+#include "platform/classes/TComponent.h"
+#include "platform/designedit/PropertyCommand.h"
+#include "platform/inspectormodel/CommonProperties.h"
+
+namespace vn {
+
+class UndoStack;
+
+// The property inspector: two columns, name and value, with the properties
+// common to the assigned components in alphabetical order. Object properties
+// (Font, Constraints) and sets expand into their parts. A value that differs
+// between the components shows empty; an edit goes to all of them as one step
+// of the history. The inspector watches its components: any change of theirs
+// (a move on the design form, undo, redo) is shown once the events of the
+// moment are handled, and a component that goes empties the inspector.
+class PropertyInspector : public QTreeWidget, private ComponentObserver {
+  Q_OBJECT
+ public:
+  explicit PropertyInspector(QWidget* parent = nullptr);
+  ~PropertyInspector() override;
+
+  void setFilter(PropertyFilter filter) { filter_ = std::move(filter); }
+  void setUndoStack(UndoStack* history) { history_ = history; }
+  void assignObjects(const std::vector<TComponent*>& components);
+  void refreshValues();
+
+  // What a row edits: one property of each component, by path ("Font.Color").
+  struct Row {
+    std::string path;
+    std::vector<TPersistent*> holders;  // the object holding the property, one per component
+    std::vector<const PropInfo*> props;
+    int element = -1;  // a set element's ordinal, for the rows below a set
+  };
+  const Row* rowOf(const QTreeWidgetItem* item) const;
+  const Row* rowOf(const QModelIndex& index) const { return rowOf(itemFromIndex(index)); }
+  QTreeWidgetItem* itemOf(const std::string& path) const;  // nullptr when not shown
+  // The shown value: the common text, or empty when the components differ.
+  std::string valueText(const Row& row) const;
+  // Parses the text and gives the value to every component; a refused text
+  // shows its message and keeps the old values. True when applied.
+  bool applyText(const Row& row, const std::string& text);
+
+ signals:
+  void modified();
+
+ private:
+  void addRows(QTreeWidgetItem* parent, const std::string& prefix, const std::vector<TPersistent*>& holders,
+               const std::vector<CommonProperty>& props);
+  void addSetRows(QTreeWidgetItem* parent, Row setRow);
+  void onItemChanged(QTreeWidgetItem* item, int column);
+  void componentChanged(TComponent& component, const std::string& path) override;
+  void componentDestroying(TComponent& component) override;
+  void watch(bool on);
+  std::string refusal(const Row& row, const PropertyValue& value) const;
+  void apply(const Row& row, const PropertyValue& value);
+  // One step of the history for all changes; nothing for none.
+  void commit(std::vector<PropertyCommand::Change> changes);
+
+  PropertyFilter filter_;
+  UndoStack* history_ = nullptr;
+  std::vector<TComponent*> components_;
+  std::vector<Row> rows_;
+  bool refreshing_ = false;
+  bool refreshPending_ = false;
+};
+
+}  // namespace vn

@@ -1,0 +1,259 @@
+#include <QApplication>
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
+#include <QtTest>
+
+#include "platform/designedit/UndoStack.h"
+#include "platform/inspector/PropertyInspector.h"
+#include "platform/qttext/QtCp1252.h"
+#include "platform/stdctrls/StdCtrls.h"
+
+using vn::PropertyInspector;
+using vn::TComponent;
+using vn::TControl;
+
+namespace {
+
+// Answers the next message box with OK and keeps its text.
+class MessageCatcher {
+ public:
+  MessageCatcher() {
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      timer_.stop();
+      text_ = box->text();
+      box->button(QMessageBox::Ok)->click();
+    });
+    timer_.start(10);
+  }
+  QString text() const { return text_; }
+
+ private:
+  QTimer timer_;
+  QString text_;
+};
+
+}  // namespace
+
+class PropertyInspectorTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<vn::TPersistent> formObject_;
+  TControl* form_ = nullptr;
+  TControl* button1_ = nullptr;
+  TControl* button2_ = nullptr;
+  vn::UndoStack history_;
+  std::unique_ptr<PropertyInspector> inspector_;
+
+  TControl* place(const vn::ClassInfo& cls, const std::string& name) {
+    auto created = cls.create();
+    auto& control = static_cast<TControl&>(
+        form_->InsertComponent(std::unique_ptr<TComponent>(static_cast<TComponent*>(created.release()))));
+    control.SetName(name);
+    control.SetParent(form_);
+    return &control;
+  }
+
+  QTreeWidgetItem* item(const char* path) {
+    QTreeWidgetItem* found = inspector_->itemOf(path);
+    if (found)
+      for (QTreeWidgetItem* p = found->parent(); p; p = p->parent()) p->setExpanded(true);
+    return found;
+  }
+
+  // Clicks the value cell of the row, which opens its editor, and gives back the editor.
+  QWidget* openEditor(const char* path) {
+    QTreeWidgetItem* row = item(path);
+    if (!row) return nullptr;
+    inspector_->scrollToItem(row);
+    QRect cell = inspector_->visualItemRect(row);
+    cell.setLeft(inspector_->columnViewportPosition(1));
+    QTest::mouseClick(inspector_->viewport(), Qt::LeftButton, {}, cell.center());
+    return QApplication::focusWidget();
+  }
+
+  void typeInto(const char* path, const QString& text) {
+    QWidget* editor = openEditor(path);
+    QVERIFY(editor && editor != inspector_.get());
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+  }
+
+  QString shown(const char* path) { return item(path)->text(1); }
+
+ private slots:
+  void init() {
+    formObject_ = vn::TFormClass().create();
+    form_ = static_cast<TControl*>(formObject_.get());
+    form_->SetName("Form1");
+    button1_ = place(vn::TButtonClass(), "Button1");
+    button2_ = place(vn::TButtonClass(), "Button2");
+    history_.clear();
+    inspector_ = std::make_unique<PropertyInspector>();
+    inspector_->setUndoStack(&history_);
+    inspector_->resize(260, 600);
+    inspector_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(inspector_.get()));
+    inspector_->assignObjects({button1_});
+  }
+
+  void cleanup() {
+    inspector_.reset();
+    formObject_.reset();
+  }
+
+  void aTypedIntegerIsOneStepThatUndoes() {
+    button1_->assign("Left", std::int64_t{10});
+    QTRY_COMPARE(shown("Left"), QStringLiteral("10"));
+    typeInto("Left", "77");
+    QTRY_COMPARE(button1_->ordinal("Left"), 77);
+    QCOMPARE(history_.count(), std::size_t{1});
+    QCOMPARE(shown("Left"), QStringLiteral("77"));
+    history_.undo();
+    QCOMPARE(button1_->ordinal("Left"), 10);
+    QTRY_COMPARE(shown("Left"), QStringLiteral("10"));
+  }
+
+  void aChangeOfTheModelIsShown() {
+    button1_->assign("Top", std::int64_t{123});  // as a move on the design form does
+    button1_->sub("Font").assign("Name", std::string("Arial"));
+    QTRY_COMPARE(shown("Top"), QStringLiteral("123"));
+    QCOMPARE(shown("Font.Name"), QStringLiteral("Arial"));
+  }
+
+  void aComponentThatGoesEmptiesTheInspector() {
+    inspector_->assignObjects({button1_, button2_});
+    QVERIFY(inspector_->topLevelItemCount() > 0);
+    form_->RemoveComponent(*button2_);  // freed here
+    button2_ = nullptr;
+    QCOMPARE(inspector_->topLevelItemCount(), 0);
+    QVERIFY(!inspector_->itemOf("Left"));
+  }
+
+  void aTypedStringAndAFontSize() {
+    typeInto("Caption", "Weiter >");
+    QTRY_COMPARE(button1_->text("Caption"), std::string("Weiter >"));
+    typeInto("Font.Size", "14");
+    QTRY_COMPARE(button1_->sub("Font").ordinal("Size"), 14);
+    history_.undo();
+    QVERIFY(button1_->sub("Font").ordinal("Size") != 14);
+  }
+
+  void aBadNumberIsRefusedWithItsMessage_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("letters") << "Left"
+                             << "abc" << vn::fromCp1252("'abc' ist kein g\xFCltiger Integerwert");
+    QTest::newRow("too large") << "Width"
+                               << "99999999999" << vn::fromCp1252("'99999999999' ist kein g\xFCltiger Integerwert");
+    QTest::newRow("not an identifier") << "Name"
+                                       << "1Knopf" << vn::fromCp1252("''1Knopf'' ist kein g\xFCltiger Komponentenname");
+    QTest::newRow("taken") << "Name"
+                           << "button2" << vn::fromCp1252("Komponente mit der Bezeichnung button2 existiert bereits");
+  }
+
+  void aBadNumberIsRefusedWithItsMessage() {
+    QFETCH(QString, path);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    std::string before = shown(path.toLatin1().constData()).toStdString();
+    MessageCatcher catcher;
+    typeInto(path.toLatin1().constData(), typed);
+    QTRY_COMPARE(catcher.text(), message);
+    QCOMPARE(shown(path.toLatin1().constData()).toStdString(), before);
+    QCOMPARE(history_.count(), std::size_t{0});
+    QCOMPARE(button1_->Name(), std::string("Button1"));
+  }
+
+  void aRenameIsTaken() {
+    typeInto("Name", "cmdOk");
+    QTRY_COMPARE(button1_->Name(), std::string("cmdOk"));
+    history_.undo();
+    QCOMPARE(button1_->Name(), std::string("Button1"));
+  }
+
+  void aBooleanAndAnEnumerationArePickedFromTheirDropDowns() {
+    QWidget* editor = openEditor("Visible");
+    auto* combo = qobject_cast<QComboBox*>(editor);
+    QVERIFY(combo);
+    QVERIFY(!combo->isEditable());
+    QCOMPARE(combo->currentText(), QStringLiteral("True"));
+    QTest::keyClick(combo, Qt::Key_Up);  // False comes first
+    QTRY_COMPARE(button1_->boolean("Visible"), false);
+
+    editor = openEditor("BiDiMode");
+    combo = qobject_cast<QComboBox*>(editor);
+    QVERIFY(combo);
+    QVERIFY(combo->findText("bdRightToLeft") > 0);
+    QTest::keyClick(combo, Qt::Key_Down);
+    QTRY_COMPARE(shown("BiDiMode"), QStringLiteral("bdRightToLeft"));
+    QCOMPARE(history_.count(), std::size_t{2});
+  }
+
+  void aColourIsPickedByNameOrTyped() {
+    QWidget* editor = openEditor("Font.Color");
+    auto* combo = qobject_cast<QComboBox*>(editor);
+    QVERIFY(combo);
+    QVERIFY(combo->isEditable());
+    QVERIFY(combo->findText("clBtnFace") >= 0);
+    QTest::keyClick(combo->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(combo->lineEdit(), "clRed");
+    QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+    QTRY_COMPARE(button1_->sub("Font").ordinal("Color"), 0xFF);
+    QCOMPARE(shown("Font.Color"), QStringLiteral("clRed"));
+  }
+
+  void aSetElementIsTickedWithTheKeyboard() {
+    QTreeWidgetItem* style = item("Font.Style");
+    QVERIFY(style);
+    style->setExpanded(true);
+    QTreeWidgetItem* bold = nullptr;
+    for (int i = 0; i < style->childCount(); ++i)
+      if (style->child(i)->text(0) == "fsBold") bold = style->child(i);
+    QVERIFY(bold);
+    QCOMPARE(bold->checkState(1), Qt::Unchecked);
+    QRect cell = inspector_->visualItemRect(bold);
+    cell.setLeft(inspector_->columnViewportPosition(1));
+    QTest::mouseClick(inspector_->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::keyClick(inspector_->viewport(), Qt::Key_Space);
+    QTRY_VERIFY(button1_->sub("Font").set("Style").contains(0));
+    QTRY_COMPARE(shown("Font.Style"), QStringLiteral("[fsBold]"));
+    history_.undo();
+    QTRY_COMPARE(bold->checkState(1), Qt::Unchecked);
+  }
+
+  void severalComponentsShowOnlyWhatTheyShareAndTakeAnEditTogether() {
+    button1_->assign("Left", std::int64_t{10});
+    button2_->assign("Left", std::int64_t{20});
+    button1_->assign("Top", std::int64_t{5});
+    button2_->assign("Top", std::int64_t{5});
+    inspector_->assignObjects({button1_, button2_});
+    QCOMPARE(shown("Left"), QString());
+    QCOMPARE(shown("Top"), QStringLiteral("5"));
+    typeInto("Left", "40");
+    QTRY_COMPARE(button2_->ordinal("Left"), 40);
+    QCOMPARE(button1_->ordinal("Left"), 40);
+    QCOMPARE(history_.count(), std::size_t{1});
+    history_.undo();
+    QCOMPARE(button1_->ordinal("Left"), 10);
+    QCOMPARE(button2_->ordinal("Left"), 20);
+  }
+
+  void theFilterDecidesWhatIsShown() {
+    inspector_->setFilter(
+        [](const vn::TPersistent&, const vn::PropInfo& prop, bool& include) { include = prop.name != "Caption"; });
+    inspector_->assignObjects({button1_});
+    QVERIFY(!inspector_->itemOf("Caption"));
+    QVERIFY(inspector_->itemOf("Left"));
+  }
+};
+
+QTEST_MAIN(PropertyInspectorTest)
+#include "PropertyInspectorTest.moc"

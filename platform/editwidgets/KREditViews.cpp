@@ -1,6 +1,7 @@
 #include "platform/editwidgets/KREditViews.h"
 
 #include "platform/editwidgets/KRButtonEditWidget.h"
+#include "platform/editwidgets/KRColorEditWidget.h"
 #include "platform/editwidgets/KRNumEditWidget.h"
 #include "platform/qttext/QtCp1252.h"
 #include "platform/stdctrls/KREditClasses.h"
@@ -96,6 +97,26 @@ void KRNumEditView::apply(const std::string& path) {
   if (touches(path, "Value") && core.Value() != n("Value")) core.SetValue(n("Value"));
 }
 
+KRColorEditView::KRColorEditView(TControl& model, QWidget* parent)
+    : ControlView(model, new KRColorEditWidget(parent)), edit_(static_cast<KRColorEditWidget*>(widget())) {
+  connect(edit_, &KRColorEditWidget::selectionEdited, this,
+          [this] { writeBack("Selection", std::int64_t{edit_->list().Selection()}); });
+  applyAll();
+}
+
+void KRColorEditView::apply(const std::string& path) {
+  ControlView::apply(path);
+  TControl& m = *model();
+  ColorEditList& list = edit_->list();
+  if (touches(path, "CustomColors")) list.SetCustomColors(m.boolean("CustomColors"));
+  if (touches(path, "ColorDialog")) list.SetColorDialog(m.boolean("ColorDialog"));
+  if (touches(path, "ColorText")) list.SetColorText(static_cast<TColorText>(m.ordinal("ColorText")));
+  if (touches(path, "DropDownCount")) edit_->setMaxVisibleItems(static_cast<int>(m.ordinal("DropDownCount")));
+  if (touches(path, "Selection") || touches(path, "CustomColors"))
+    list.SetSelection(static_cast<std::int32_t>(m.ordinal("Selection")));
+  edit_->showList();
+}
+
 namespace {
 template <typename View>
 std::unique_ptr<ControlView> make(TControl& model, QWidget* parent) {
@@ -107,6 +128,7 @@ void registerEditViews() {
   addViewMaker("TKREdit", make<KREditView>);
   addViewMaker("TKRButtonEdit", make<KRButtonEditView>);
   addViewMaker("TKRNumEdit", make<KRNumEditView>);
+  addViewMaker("TKRColorEdit", make<KRColorEditView>);
 }
 
 }  // namespace vn

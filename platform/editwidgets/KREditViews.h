@@ -7,6 +7,7 @@ namespace vn {
 class KREditWidget;
 class KRButtonEditWidget;
 class KRNumEditWidget;
+class KRColorEditWidget;
 
 // TKREdit and TKRButtonEdit models shown by their widgets; the text the user
 // types is written back. The colours the decoration shows while the user works
@@ -46,6 +47,19 @@ class KRNumEditView : public KREditView {
 
  private:
   KRNumEditWidget* edit_;
+};
+
+// TKRColorEdit: the colour the user chooses is written back to Selection.
+class KRColorEditView : public ControlView {
+ public:
+  KRColorEditView(TControl& model, QWidget* parent);
+
+ protected:
+  void apply(const std::string& path) override;
+  QPalette::ColorRole colorRole() const override { return QPalette::Base; }
+
+ private:
+  KRColorEditWidget* edit_;
 };
 
 // Lets makeControlView build the views of the edit family.

@@ -53,7 +53,9 @@ void TKRCustomEdit::setValue(const PropInfo& prop, PropertyValue value) {
   StdControl::setValue(prop, value);
   std::int64_t style = std::get<std::int64_t>(value);
   assign("Ctl3D", style == esCtl3D);
-  assign("BorderStyle", std::int64_t{style == esUnderline ? bsNone : bsSingle});
+  // Combo edits keep their border: they have none of their own.
+  if (classInfo().findProperty("BorderStyle"))
+    assign("BorderStyle", std::int64_t{style == esUnderline ? bsNone : bsSingle});
   if (style == esUnderline) {
     assign("ParentColor", true);
   } else {
@@ -212,7 +214,57 @@ const ClassInfo& TKRNumEditClass() {
   return cls;
 }
 
+const EnumType& TColorTextEnum() {
+  static const EnumType type("TColorText", {"ctNone", "ctNumeric", "ctHex", "ctRGBNumeric", "ctRGBHex"});
+  return type;
+}
+
+const ClassInfo& TKRColorEditClass() {
+  static const ClassInfo cls(
+      "TKRColorEdit", &TWinControlClass(),
+      declare(
+          {
+              alignmentProp(taLeftJustify),
+              anchorsProp(),
+              boolProp("AutoSelect").def(true),
+              boolProp("ColorDialog").def(false),
+              enumProp("ColorText", TColorTextEnum(), ctHex),
+              controlColorProp(),
+              constraintsProp(),
+              ctl3DProp(),
+              boolProp("CustomColors").def(false),
+              dragCursorProp(),
+              dragKindProp(),
+              dragModeProp(),
+              intProp("DropDownCount").def(8),
+              enumProp("EditStyle", TEditStyleEnum(), esCtl3D),
+              enabledProp(),
+              boolProp("FirstCharUpperCase").def(false),
+              colorProp("FocusedColor", clWindow),
+              fontProp(),
+              setProp("Keys", "TKeySets", TKeySetEnum()),
+              enumProp("LineStyle", TBevelStyleEnum(), bsRaised),
+              parentColorProp(false),
+              parentCtl3DProp(),
+              parentFontProp(true),
+              parentShowHintProp(),
+              popupMenuProp(),
+              boolProp("Required").def(false),
+              colorProp("RequiredColor", 0x00FFFF),
+              colorProp("Selection").init(std::int64_t{0x1FFFFFFF}),
+              showHintProp(),
+              tabOrderProp(),
+              tabStopProp(true),
+              visibleProp(),
+          },
+          events({"OnChange", "OnClick", "OnCloseUp", "OnDblClick", "OnDragDrop", "OnDragOver", "OnDropDown",
+                  "OnEndDrag", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnSelect", "OnStartDrag"})),
+      kWindowed, createEdit<TKRCustomEdit>);
+  return cls;
+}
+
 void registerKREditClasses(ClassRegistry& registry) {
+  registry.RegisterClass(TKRColorEditClass());
   registry.RegisterClass(TKREditClass());
   registry.RegisterClass(TKRButtonEditClass());
   registry.RegisterClass(TKRNumEditClass());

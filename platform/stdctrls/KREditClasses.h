@@ -43,10 +43,12 @@ const EnumType& TKeySetEnum();  // the element type of TKeySets
 const EnumType& TBevelStyleEnum();
 const EnumType& TGlyphStyleEnum();
 const EnumType& TUpDownActionEnum();
+const EnumType& TColorTextEnum();
 
 const ClassInfo& TKREditClass();
 const ClassInfo& TKRButtonEditClass();
 const ClassInfo& TKRNumEditClass();
+const ClassInfo& TKRColorEditClass();
 
 // Registers the edit family for reading; the designer's palette does not show it.
 void registerKREditClasses(ClassRegistry& registry);
@@ -79,6 +81,11 @@ enum : int {
   udaNone = 0,
   udaCursor = 1,
   udaCtrlCursor = 2,
+  ctNone = 0,
+  ctNumeric = 1,
+  ctHex = 2,
+  ctRGBNumeric = 3,
+  ctRGBHex = 4,
 };
 }  // namespace ordinals
 

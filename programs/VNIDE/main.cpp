@@ -10,6 +10,7 @@
 #include "designer/ui/QtUserDialogs.h"
 #include "designer/ui/RegisterFileType.h"
 #include "designer/ui/TfrmMain.h"
+#include "platform/editwidgets/KREditViews.h"
 #include "platform/qttext/QtGermanTranslations.h"
 #include "shared/about/MakerViews.h"
 #include "shared/about/ProgramIcons.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Varnel Form Designer"));
   vn::setProgramIcon(vn::ProgramIcon::Designer);
   vn::registerMakerViews();  // forms may hold the maker's 3D labels and gradient fills
+  vn::registerEditViews();   // and the maker's edits
 
   std::vector<std::string> arguments;
   for (const QString& argument : QApplication::arguments().mid(1))

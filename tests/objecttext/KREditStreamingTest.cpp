@@ -133,6 +133,27 @@ TEST(KREditStreaming, NumEditLimitsAndClampsThroughAFile) {
   EXPECT_EQ(block(written(*back), "object Num1: TKRNumEdit"), lines);
 }
 
+TEST(KREditStreaming, ColorEditAlwaysWritesItsSelection) {
+  auto form = newForm();
+  TControl& edit = place(*form, TKRColorEditClass(), "Color1");
+  EXPECT_EQ(block(written(*form), "object Color1: TKRColorEdit"),
+            (std::vector<std::string>{"Left = 0", "Top = 0", "Width = 101", "Height = 21", "Keys = []",
+                                      "Selection = clNone", "TabOrder = 0"}));
+  edit.assign("Selection", std::int64_t{0x0000FF});
+  edit.assign("ColorText", std::int64_t{ctRGBHex});
+  edit.assign("ColorDialog", true);
+  edit.assign("EditStyle", std::int64_t{esUnderline});
+  std::string text = written(*form);
+  auto lines = block(text, "object Color1: TKRColorEdit");
+  for (const char* line :
+       {"ColorDialog = True", "ColorText = ctRGBHex", "Selection = clRed", "Ctl3D = False", "ParentColor = True"})
+    EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line << "\n" << text;
+  auto back = readBack(text);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->FindComponent("Color1")->ordinal("Selection"), 0x0000FF);
+  EXPECT_EQ(block(written(*back), "object Color1: TKRColorEdit"), lines);
+}
+
 TEST(KREditStreaming, ChangedValuesAreWrittenByNameAndReadBack) {
   auto form = newForm();
   TControl& edit = place(*form, TKRButtonEditClass(), "Edit1");

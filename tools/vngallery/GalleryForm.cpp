@@ -106,8 +106,12 @@ std::unique_ptr<TForm> makeGalleryForm() {
          {"EditorEnabled", true}});
   b.row("TKRNumEdit ohne Schieber", TKRNumEditClass(),
         {{"TrackBarEnabled", false}, {"EditStyle", ord(esUnderline)}, {"Value", -7.5}, {"ValueUnit", text("kg")}});
+  b.row("TKRColorEdit hex, Weitere...", TKRColorEditClass(), {{"ColorDialog", true}, {"Selection", ord(0x0000FF)}});
+  b.row("TKRColorEdit R:G:B", TKRColorEditClass(), {{"ColorText", ord(ctRGBNumeric)}, {"Selection", ord(0x808000)}});
+  b.row("TKRColorEdit eigene Farben", TKRColorEditClass(),
+        {{"CustomColors", true}, {"ColorText", ord(ctNone)}, {"Selection", ord(0x0080FF)}});
   form->assign("ClientWidth", std::int64_t{390});
-  form->assign("ClientHeight", std::int64_t{12 + 12 * 30 + 6});
+  form->assign("ClientHeight", std::int64_t{12 + 15 * 30 + 6});
   return form;
 }
 

@@ -1,0 +1,97 @@
+#include <QAbstractItemView>
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+
+#include "platform/editwidgets/KRColorEditWidget.h"
+#include "platform/editwidgets/KREditViews.h"
+#include "platform/stdctrls/KREditClasses.h"
+#include "platform/views/ViewFactory.h"
+
+namespace vn {
+
+namespace {
+constexpr std::int32_t Red = 0x0000FF, Orange = 0x0080FF;
+}
+
+class KRColorEditWidgetTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void theListShowsSwatchesWithTheirTexts() {
+    KRColorEditWidget edit;
+    edit.list().SetColorText(TColorText::ctRGBHex);
+    edit.showList();
+    QCOMPARE(edit.count(), 18);
+    QCOMPARE(edit.itemText(9), QString("R:FF G:00 B:00"));
+    edit.resize(200, 21);
+    edit.show();
+    edit.showPopup();
+    QAbstractItemView* view = edit.view();
+    QRect row = view->visualRect(edit.model()->index(9, 0));
+    QImage image = view->viewport()->grab().toImage();
+    QCOMPARE(image.pixelColor(row.left() + 6, row.center().y()), QColor(255, 0, 0));
+    QCOMPARE(image.pixelColor(row.left() + 3, row.center().y()), QColor(0, 0, 0));  // the frame
+    edit.hidePopup();
+  }
+
+  void choosingByKeyboardSelectsTheColour() {
+    KRColorEditWidget edit;
+    QSignalSpy edited(&edit, &KRColorEditWidget::selectionEdited);
+    edit.show();
+    edit.setFocus();
+    edit.setCurrentIndex(8);
+    QTest::keyClick(&edit, Qt::Key_Down);
+    QCOMPARE(edit.list().Selection(), Red);
+    QCOMPARE(edited.count(), 1);
+  }
+
+  void weitereAsksForAColourAndCancelRestoresThePreviousOne() {
+    KRColorEditWidget edit;
+    std::optional<std::int32_t> answer, preset;
+    edit.setColorAsker([&](std::optional<std::int32_t> p) {
+      preset = p;
+      return answer;
+    });
+    edit.list().SetColorDialog(true);
+    edit.showList();
+    QCOMPARE(edit.itemText(18), QString("Weitere..."));
+    edit.show();
+    edit.setFocus();
+    edit.setCurrentIndex(8);
+    QTest::keyClick(&edit, Qt::Key_Down);  // red
+    QTest::keyClick(&edit, Qt::Key_End);   // "Weitere...", cancelled
+    QCOMPARE(preset, std::optional<std::int32_t>(Red));
+    QCOMPARE(edit.currentIndex(), 9);
+    QCOMPARE(edit.list().Selection(), Red);
+    answer = Orange;
+    QTest::keyClick(&edit, Qt::Key_End);
+    QCOMPARE(edit.list().Selection(), Orange);
+    QCOMPARE(edit.currentIndex(), 18);
+    QCOMPARE(edit.itemText(19), QString("Weitere..."));
+  }
+
+  void theViewWritesTheSelectionBack() {
+    registerEditViews();
+    auto object = TKRColorEditClass().create();
+    std::unique_ptr<TControl> model(dynamic_cast<TControl*>(object.release()));
+    model->assign("CustomColors", true);
+    model->assign("Selection", std::int64_t{Orange});
+    QWidget window;
+    auto view = makeControlView(*model, &window);
+    auto* edit = qobject_cast<KRColorEditWidget*>(view->widget());
+    QVERIFY(edit);
+    QCOMPARE(edit->count(), 1);
+    QCOMPARE(edit->itemText(0), QString("0080FF"));
+    model->assign("Selection", std::int64_t{Red});
+    QCOMPARE(edit->count(), 2);
+    window.show();
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Up);
+    QCOMPARE(model->ordinal("Selection"), Orange);
+  }
+};
+
+}  // namespace vn
+
+QTEST_MAIN(vn::KRColorEditWidgetTest)
+#include "KRColorEditWidgetTest.moc"

@@ -2,12 +2,45 @@
 
 #include "platform/editwidgets/KRButtonEditWidget.h"
 #include "platform/editwidgets/KRColorEditWidget.h"
+#include "platform/editwidgets/KRComboEditWidget.h"
 #include "platform/editwidgets/KRNumEditWidget.h"
 #include "platform/qttext/QtCp1252.h"
 #include "platform/stdctrls/KREditClasses.h"
 #include "platform/views/ViewFactory.h"
 
 namespace vn {
+
+namespace {
+
+// The decoration's properties, shown by an edit widget or a combo edit widget.
+template <typename Widget, typename Touched>
+void applyDecoration(TControl& m, Widget& edit, Touched touched) {
+  EditDecoration& deco = edit.decoration();
+  auto color = [&](const char* name) { return static_cast<std::int32_t>(m.ordinal(name)); };
+  auto has = [&](const char* name) { return m.classInfo().findProperty(name) != nullptr; };
+  if (touched("Alignment")) edit.setTextAlignment(static_cast<int>(m.ordinal("Alignment")));
+  if (touched("Color") || touched("ParentColor")) {
+    if (TControl* parent = m.Parent(); parent && parent->classInfo().findProperty("Color"))
+      edit.setParentColorCode(static_cast<std::int32_t>(parent->ordinal("Color")));
+    edit.setControlColor(color("Color"));
+  }
+  if (touched("EditStyle")) edit.setEditStyle(static_cast<TEditStyle>(m.ordinal("EditStyle")));
+  if (touched("LineStyle")) deco.SetLineStyle(static_cast<TBevelStyle>(m.ordinal("LineStyle")));
+  if (touched("FocusedColor")) deco.SetFocusedColor(color("FocusedColor"));
+  if (has("Required")) {
+    if (touched("RequiredColor")) deco.SetRequiredColor(color("RequiredColor"));
+    if (touched("Required")) deco.SetRequired(m.boolean("Required"));
+  }
+  if (has("FirstCharUpperCase") && touched("FirstCharUpperCase"))
+    deco.SetFirstCharUpperCase(m.boolean("FirstCharUpperCase"));
+  if (touched("Keys")) {
+    SetValue keys = m.set("Keys");
+    deco.SetKeys((keys.contains(ordinals::ksReturn) ? ksReturn : 0u) |
+                 (keys.contains(ordinals::ksEscape) ? ksEscape : 0u));
+  }
+}
+
+}  // namespace
 
 KREditView::KREditView(TControl& model, QWidget* parent) : KREditView(model, new KREditWidget(parent)) { applyAll(); }
 
@@ -19,7 +52,6 @@ KREditView::KREditView(TControl& model, KREditWidget* edit) : ControlView(model,
 void KREditView::apply(const std::string& path) {
   ControlView::apply(path);
   TControl& m = *model();
-  EditDecoration& deco = edit_->decoration();
   if (has("Text") && touches(path, "Text")) {
     QString text = fromCp1252(m.text("Text"));
     if (edit_->QLineEdit::text() != text) edit_->setText(text);
@@ -31,24 +63,7 @@ void KREditView::apply(const std::string& path) {
   }
   if (has("PasswordChar") && touches(path, "PasswordChar"))
     edit_->setEchoMode(m.ordinal("PasswordChar") ? QLineEdit::Password : QLineEdit::Normal);
-  if (touches(path, "Alignment")) edit_->setTextAlignment(static_cast<int>(m.ordinal("Alignment")));
-  if (touches(path, "Color") || touches(path, "ParentColor")) {
-    if (TControl* parent = m.Parent(); parent && parent->classInfo().findProperty("Color"))
-      edit_->setParentColorCode(static_cast<std::int32_t>(parent->ordinal("Color")));
-    edit_->setControlColor(static_cast<std::int32_t>(m.ordinal("Color")));
-  }
-  if (touches(path, "EditStyle")) edit_->setEditStyle(static_cast<TEditStyle>(m.ordinal("EditStyle")));
-  if (touches(path, "LineStyle")) deco.SetLineStyle(static_cast<TBevelStyle>(m.ordinal("LineStyle")));
-  if (touches(path, "FocusedColor")) deco.SetFocusedColor(static_cast<std::int32_t>(m.ordinal("FocusedColor")));
-  if (touches(path, "RequiredColor")) deco.SetRequiredColor(static_cast<std::int32_t>(m.ordinal("RequiredColor")));
-  if (touches(path, "Required")) deco.SetRequired(m.boolean("Required"));
-  if (has("FirstCharUpperCase") && touches(path, "FirstCharUpperCase"))
-    deco.SetFirstCharUpperCase(m.boolean("FirstCharUpperCase"));
-  if (touches(path, "Keys")) {
-    SetValue keys = m.set("Keys");
-    deco.SetKeys((keys.contains(ordinals::ksReturn) ? ksReturn : 0u) |
-                 (keys.contains(ordinals::ksEscape) ? ksEscape : 0u));
-  }
+  applyDecoration(m, *edit_, [&](std::string_view name) { return touches(path, name); });
 }
 
 KRButtonEditView::KRButtonEditView(TControl& model, QWidget* parent)
@@ -97,6 +112,38 @@ void KRNumEditView::apply(const std::string& path) {
   if (touches(path, "Value") && core.Value() != n("Value")) core.SetValue(n("Value"));
 }
 
+KRComboEditView::KRComboEditView(TControl& model, QWidget* parent)
+    : ControlView(model, new KRComboEditWidget(parent)), edit_(static_cast<KRComboEditWidget*>(widget())) {
+  connect(edit_, &QComboBox::editTextChanged, this, [this](const QString& text) {
+    if (!updating() && this->model()->text("Text") != toCp1252(text)) writeBack("Text", toCp1252(text));
+  });
+  connect(edit_, &QComboBox::activated, this, [this](int index) { writeBack("ItemIndex", std::int64_t{index}); });
+  applyAll();
+}
+
+void KRComboEditView::apply(const std::string& path) {
+  ControlView::apply(path);
+  TControl& m = *model();
+  if (touches(path, "Items")) {
+    QStringList items;
+    for (const std::string& item : m.lines("Items")) items << fromCp1252(item);
+    edit_->clear();
+    edit_->addItems(items);
+  }
+  if (touches(path, "Items") || touches(path, "ItemIndex"))
+    edit_->setCurrentIndex(static_cast<int>(m.ordinal("ItemIndex")));
+  if (touches(path, "Items") || touches(path, "Text")) {
+    QString text = fromCp1252(m.text("Text"));
+    if (edit_->currentText() != text) edit_->setEditText(text);
+  }
+  if (touches(path, "DropDownCount")) edit_->setMaxVisibleItems(static_cast<int>(m.ordinal("DropDownCount")));
+  if (touches(path, "MaxLength")) {
+    auto max = m.ordinal("MaxLength");
+    edit_->lineEdit()->setMaxLength(max > 0 ? static_cast<int>(max) : 32767);
+  }
+  applyDecoration(m, *edit_, [&](std::string_view name) { return touches(path, name); });
+}
+
 KRColorEditView::KRColorEditView(TControl& model, QWidget* parent)
     : ControlView(model, new KRColorEditWidget(parent)), edit_(static_cast<KRColorEditWidget*>(widget())) {
   connect(edit_, &KRColorEditWidget::selectionEdited, this,
@@ -129,6 +176,7 @@ void registerEditViews() {
   addViewMaker("TKRButtonEdit", make<KRButtonEditView>);
   addViewMaker("TKRNumEdit", make<KRNumEditView>);
   addViewMaker("TKRColorEdit", make<KRColorEditView>);
+  addViewMaker("TKRComboEdit", make<KRComboEditView>);
 }
 
 }  // namespace vn

@@ -8,6 +8,7 @@ class KREditWidget;
 class KRButtonEditWidget;
 class KRNumEditWidget;
 class KRColorEditWidget;
+class KRComboEditWidget;
 
 // TKREdit and TKRButtonEdit models shown by their widgets; the text the user
 // types is written back. The colours the decoration shows while the user works
@@ -47,6 +48,20 @@ class KRNumEditView : public KREditView {
 
  private:
   KRNumEditWidget* edit_;
+};
+
+// TKRComboEdit: the items and the text; what the user types or picks is
+// written back to Text and ItemIndex.
+class KRComboEditView : public ControlView {
+ public:
+  KRComboEditView(TControl& model, QWidget* parent);
+
+ protected:
+  void apply(const std::string& path) override;
+  QPalette::ColorRole colorRole() const override { return QPalette::AlternateBase; }
+
+ private:
+  KRComboEditWidget* edit_;
 };
 
 // TKRColorEdit: the colour the user chooses is written back to Selection.

@@ -11,14 +11,14 @@ namespace vn {
 namespace {
 constexpr std::int32_t clWindowFrame = -16777210;
 
-// The character a key types, as the decoration sees it; 0 for none.
+}  // namespace
+
 char typedChar(const QKeyEvent& event) {
   if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) return 13;
   if (event.key() == Qt::Key_Escape) return 27;
   if (event.text().size() == 1 && event.text().at(0).isPrint()) return toCp1252(event.text()).front();
   return 0;
 }
-}  // namespace
 
 KREditWidget::KREditWidget(QWidget* parent) : QLineEdit(parent) {
   setColor(color_);
@@ -100,13 +100,19 @@ void KREditWidget::paintEvent(QPaintEvent* event) {
   if (decoration_.editStyle() == TEditStyle::esCtl2D) {
     p.setPen(toQColor(clWindowFrame));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
-  } else if (decoration_.editStyle() == TEditStyle::esUnderline) {
-    auto colors = decoration_.underlineColors();
-    p.setPen(toQColor(colors.upper));
-    p.drawLine(0, height() - 2, width() - 1, height() - 2);
-    p.setPen(toQColor(colors.lower));
-    p.drawLine(0, height() - 1, width() - 1, height() - 1);
+  } else {
+    paintUnderline(p, *this, decoration_);
   }
+}
+
+void paintUnderline(QPainter& p, const QWidget& edit, const EditDecoration& decoration) {
+  if (decoration.editStyle() != TEditStyle::esUnderline) return;
+  const int w = edit.width(), h = edit.height();
+  auto colors = decoration.underlineColors();
+  p.setPen(toQColor(colors.upper));
+  p.drawLine(0, h - 2, w - 1, h - 2);
+  p.setPen(toQColor(colors.lower));
+  p.drawLine(0, h - 1, w - 1, h - 1);
 }
 
 }  // namespace vn

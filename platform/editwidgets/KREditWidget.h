@@ -4,7 +4,14 @@
 
 #include "controls/EditDecoration.h"
 
+class QPainter;
+
 namespace vn {
+
+// The character a key types, as the decoration sees it; 0 for none.
+char typedChar(const QKeyEvent& event);
+// The two lines along the bottom of an edit in the underline style.
+void paintUnderline(QPainter& painter, const QWidget& edit, const EditDecoration& decoration);
 
 // TKREdit on a Qt line edit: the decoration's rules (EditDecoration) drive the
 // colours and keys; the widget adds the frames of the three styles, the

@@ -263,7 +263,27 @@ const ClassInfo& TKRColorEditClass() {
   return cls;
 }
 
+// The platform's combo box with the decoration; the decoration's properties
+// follow the combo's own.
+const ClassInfo& TKRComboEditClass() {
+  static const ClassInfo cls("TKRComboEdit", &TComboBoxClass(),
+                             {
+                                 alignmentProp(taLeftJustify),
+                                 boolProp("AutoSelect").def(true),
+                                 enumProp("EditStyle", TEditStyleEnum(), esCtl3D),
+                                 boolProp("FirstCharUpperCase").def(false),
+                                 colorProp("FocusedColor", clWindow),
+                                 setProp("Keys", "TKeySets", TKeySetEnum()),
+                                 enumProp("LineStyle", TBevelStyleEnum(), bsRaised),
+                                 boolProp("Required").def(false),
+                                 colorProp("RequiredColor", 0x00FFFF),
+                             },
+                             kWindowed, createEdit<TKRCustomEdit>);
+  return cls;
+}
+
 void registerKREditClasses(ClassRegistry& registry) {
+  registry.RegisterClass(TKRComboEditClass());
   registry.RegisterClass(TKRColorEditClass());
   registry.RegisterClass(TKREditClass());
   registry.RegisterClass(TKRButtonEditClass());

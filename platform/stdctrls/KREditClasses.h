@@ -49,6 +49,7 @@ const ClassInfo& TKREditClass();
 const ClassInfo& TKRButtonEditClass();
 const ClassInfo& TKRNumEditClass();
 const ClassInfo& TKRColorEditClass();
+const ClassInfo& TKRComboEditClass();
 
 // Registers the edit family for reading; the designer's palette does not show it.
 void registerKREditClasses(ClassRegistry& registry);

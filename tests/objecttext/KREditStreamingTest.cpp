@@ -154,6 +154,27 @@ TEST(KREditStreaming, ColorEditAlwaysWritesItsSelection) {
   EXPECT_EQ(block(written(*back), "object Color1: TKRColorEdit"), lines);
 }
 
+TEST(KREditStreaming, ComboEditAsTheDesignerHoldsIt) {
+  auto form = newForm();
+  TControl& combo = place(*form, TKRComboEditClass(), "KRComboEdit");
+  combo.assign("Width", std::int64_t{151});
+  combo.assign("Visible", false);
+  combo.assign("Items", StringList{"Button1Click", "FormShow"});
+  combo.assign("Required", true);
+  std::string text = written(*form);
+  auto lines = block(text, "object KRComboEdit: TKRComboEdit");
+  for (const char* line : {"Width = 151", "Height = 21", "ItemHeight = 13", "Visible = False", "Keys = []",
+                           "Required = True", "Items.Strings = ("})
+    EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line << "\n" << text;
+  auto back = readBack(text);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->FindComponent("KRComboEdit")->lines("Items"), (StringList{"Button1Click", "FormShow"}));
+  EXPECT_EQ(block(written(*back), "object KRComboEdit: TKRComboEdit"), lines);
+  combo.assign("EditStyle", std::int64_t{esUnderline});  // a combo has no border style to change
+  EXPECT_FALSE(combo.boolean("Ctl3D"));
+  EXPECT_TRUE(combo.boolean("ParentColor"));
+}
+
 TEST(KREditStreaming, ChangedValuesAreWrittenByNameAndReadBack) {
   auto form = newForm();
   TControl& edit = place(*form, TKRButtonEditClass(), "Edit1");

@@ -110,8 +110,17 @@ std::unique_ptr<TForm> makeGalleryForm() {
   b.row("TKRColorEdit R:G:B", TKRColorEditClass(), {{"ColorText", ord(ctRGBNumeric)}, {"Selection", ord(0x808000)}});
   b.row("TKRColorEdit eigene Farben", TKRColorEditClass(),
         {{"CustomColors", true}, {"ColorText", ord(ctNone)}, {"Selection", ord(0x0080FF)}});
+  b.row("TKRComboEdit Pflichtfeld", TKRComboEditClass(),
+        {{"Items", StringList{"Button1Click", "FormShow", "FormClose"}},
+         {"Required", true},
+         {"Keys", setOf({ksReturn})}});
+  b.row("TKRComboEdit unterstrichen", TKRComboEditClass(),
+        {{"Items", StringList{"Montag", "Dienstag", "Mittwoch"}},
+         {"Text", text("Dienstag")},
+         {"EditStyle", ord(esUnderline)},
+         {"LineStyle", ord(bsLowered)}});
   form->assign("ClientWidth", std::int64_t{390});
-  form->assign("ClientHeight", std::int64_t{12 + 15 * 30 + 6});
+  form->assign("ClientHeight", std::int64_t{12 + 17 * 30 + 6});
   return form;
 }
 

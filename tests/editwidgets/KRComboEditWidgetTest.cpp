@@ -1,0 +1,102 @@
+#include <QAbstractItemView>
+#include <QLineEdit>
+#include <QTest>
+#include <QVBoxLayout>
+#include <memory>
+
+#include "platform/editwidgets/KRComboEditWidget.h"
+#include "platform/editwidgets/KREditViews.h"
+#include "platform/stdctrls/KREditClasses.h"
+#include "platform/views/ViewFactory.h"
+
+namespace vn {
+
+namespace {
+struct Window {
+  QWidget window;
+  KRComboEditWidget* combo = new KRComboEditWidget(&window);
+  QLineEdit* after = new QLineEdit(&window);
+  Window() {
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(combo);
+    layout->addWidget(after);
+    combo->addItems({"Button1Click", "FormShow", "FormClose"});
+    combo->setCurrentIndex(-1);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    combo->setFocus();
+  }
+};
+QColor base(const QComboBox& c) { return c.lineEdit()->palette().color(QPalette::Base); }
+}  // namespace
+
+class KRComboEditWidgetTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void returnWithTheListClosedDoesNothing() {
+    Window w;
+    QTest::keyClicks(w.combo, "Neu");
+    QTest::keyClick(w.combo, Qt::Key_Return);
+    QCOMPARE(w.combo->count(), 3);
+    QCOMPARE(w.combo->currentText(), QString("Neu"));
+    QVERIFY(w.combo->hasFocus());
+  }
+
+  void returnWithTheListOpenClosesItAndSelects() {
+    Window w;
+    w.combo->showPopup();
+    QAbstractItemView* list = w.combo->view();
+    list->setCurrentIndex(w.combo->model()->index(1, 0));
+    QTest::keyClick(list, Qt::Key_Return);
+    QCOMPARE(w.combo->currentText(), QString("FormShow"));
+    QVERIFY(!list->isVisible());
+  }
+
+  void returnInKeysMovesTheFocusOnAndFirstCharacterIsUpperCase() {
+    Window w;
+    w.combo->decoration().SetKeys(ksReturn);
+    w.combo->decoration().SetFirstCharUpperCase(true);
+    QTest::keyClicks(w.combo, "neu");
+    QCOMPARE(w.combo->currentText(), QString("Neu"));
+    QTest::keyClick(w.combo, Qt::Key_Return);
+    QVERIFY(w.after->hasFocus());
+  }
+
+  void requiredAndFocusColours() {
+    Window w;
+    w.after->setFocus();
+    w.combo->decoration().SetRequired(true);
+    QCOMPARE(base(*w.combo), QColor(255, 255, 0));
+    w.combo->decoration().SetFocusedColor(0xFFE0C0);
+    QTest::keyClick(w.after, Qt::Key_Tab, Qt::ShiftModifier);
+    QVERIFY(w.combo->hasFocus());
+    QCOMPARE(base(*w.combo), QColor(0xC0, 0xE0, 0xFF));
+    QTest::keyClicks(w.combo, "x");
+    QCOMPARE(base(*w.combo), QColor(255, 255, 255));
+  }
+
+  void theViewShowsItemsAndWritesTextBack() {
+    registerEditViews();
+    auto object = TKRComboEditClass().create();
+    std::unique_ptr<TControl> model(dynamic_cast<TControl*>(object.release()));
+    model->assign("Items", StringList{"Button1Click", "FormShow"});
+    model->assign("Text", std::string("FormShow"));
+    QWidget window;
+    auto view = makeControlView(*model, &window);
+    auto* combo = qobject_cast<KRComboEditWidget*>(view->widget());
+    QVERIFY(combo);
+    QCOMPARE(combo->count(), 2);
+    QCOMPARE(combo->currentText(), QString("FormShow"));
+    window.show();
+    combo->setFocus();
+    combo->lineEdit()->selectAll();
+    QTest::keyClicks(combo, "Neu");
+    QCOMPARE(model->text("Text"), std::string("Neu"));
+  }
+};
+
+}  // namespace vn
+
+QTEST_MAIN(vn::KRComboEditWidgetTest)
+#include "KRComboEditWidgetTest.moc"

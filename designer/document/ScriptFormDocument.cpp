@@ -1,6 +1,7 @@
 #include "designer/document/ScriptFormDocument.h"
 
 #include "platform/os/AtomicFileWriter.h"
+#include "designer/document/EventBindingCommand.h"
 #include "designer/document/EventEntryCommand.h"
 #include "designer/document/FileImage.h"
 #include "designer/objecttext/VNFormLib.h"
@@ -142,6 +143,10 @@ std::vector<EventBindingLine> ScriptFormDocument::Bindings() const {
 
 std::string designerCaption(const std::string& fileName) {
   return fileName.empty() ? "Varnel Form Designer" : "Varnel Form Designer [" + fileName + "]";
+}
+
+void ScriptFormDocument::SetSelectionEventStep(std::vector<TComponent*> selection, TEventData binding) {
+  history_.push(std::make_unique<EventBindingCommand>(events_, std::move(selection), std::move(binding)));
 }
 
 }  // namespace vn

@@ -9,6 +9,7 @@
 
 #include "designer/document/EventTable.h"
 #include "designer/document/EventsSection.h"
+#include "designer/document/TEventData.h"
 #include "platform/classes/ClassRegistry.h"
 #include "platform/designedit/UndoStack.h"
 
@@ -81,6 +82,9 @@ class ScriptFormDocument {
     return events_.GetComponentHandler(component, eventName);
   }
   const EventTable& Events() const { return events_; }
+  // Binds (or for a blank handler unbinds) the event of every component given,
+  // as one step of the history.
+  void SetSelectionEventStep(std::vector<TComponent*> selection, TEventData binding);
 
   // Every binding with its component's current name, in table and list order.
   std::vector<EventBindingLine> Bindings() const;

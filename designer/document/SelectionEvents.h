@@ -18,4 +18,9 @@ std::string GetSelectionHandler(const EventTable& table, const std::vector<TComp
 void SetSelectionEvent(EventTable& table, const std::vector<TComponent*>& selection, const std::string& eventName,
                        const std::string& handler, const std::string& eventType);
 
+// The handlers bound anywhere in the table to an event of that type, sorted
+// and each once, letter case ignored (of names differing only in case, the
+// first one met stays).
+std::vector<std::string> HandlerChoices(const EventTable& table, const std::string& eventType);
+
 }  // namespace vn

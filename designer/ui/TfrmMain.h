@@ -23,6 +23,7 @@ class ClipboardStreamer;
 class ControlPalette;
 class FormView;
 class PropertyInspector;
+class StringTree;
 class PropertySnapshot;
 
 // The designer's main window: a switchboard between the menus, the palette, the
@@ -73,6 +74,9 @@ class TfrmMain : public QMainWindow {
   void ELDesignerNotification(TComponent* component, DesignSurface::Operation operation);
   void ELDesignerModified();
 
+  // The events tab.
+  void vstEventsNewText(int row, const std::string& text);
+
   // The design surface's popup menu.
   void PopupMenuPopup();
   void popLoadImageClick();
@@ -95,6 +99,7 @@ class TfrmMain : public QMainWindow {
   ControlPalette* palette() const { return palette_; }
   QPlainTextEdit* selectionMemo() const { return memoSelected_; }
   PropertyInspector* properties() const { return Properties; }
+  StringTree* eventsTree() const { return vstEvents; }
   // The events the inspector's filter found for the selection, as the events tab lists them.
   const std::vector<TEventData>& eventRows() const { return eventRows_; }
   QAction* action(const char* name) const;
@@ -136,6 +141,7 @@ class TfrmMain : public QMainWindow {
   QPlainTextEdit* memoSelected_ = nullptr;
   QAction* itmScriptTest_ = nullptr;
   PropertyInspector* Properties = nullptr;
+  StringTree* vstEvents = nullptr;
   std::vector<TEventData> eventRows_;
   DesignSurface* ELDesigner = nullptr;
   QMenu* PopupMenu = nullptr;

@@ -18,6 +18,7 @@
 #include "platform/designedit/LockTable.h"
 #include "platform/designedit/PropertyCommand.h"
 #include "platform/inspector/PropertyInspector.h"
+#include "platform/stringtree/StringTree.h"
 #include "platform/qttext/QtCp1252.h"
 #include "platform/stdctrls/StdCtrls.h"
 #include "platform/views/FormView.h"
@@ -68,6 +69,25 @@ void TfrmMain::setUpInspector() {
   });
   // The inspector's edits are steps of the history; they change the document as the surface's do.
   connect(Properties, &PropertyInspector::modified, this, [this] { document_.SetModified(true); });
+
+  vstEvents->setChoices([this](int row) {
+    QStringList names;
+    if (row >= 0 && static_cast<std::size_t>(row) < eventRows_.size())
+      for (const std::string& name : HandlerChoices(document_.Events(), eventRows_[row].EventType))
+        names << fromCp1252(name);
+    return names;
+  });
+  connect(vstEvents, &StringTree::newText, this,
+          [this](int row, const QString& text) { vstEventsNewText(row, toCp1252(text)); });
+}
+
+void TfrmMain::vstEventsNewText(int row, const std::string& text) {
+  if (row < 0 || static_cast<std::size_t>(row) >= eventRows_.size()) return;
+  TEventData& data = eventRows_[row];
+  data.Handler = text;
+  const auto& selected = ELDesigner->selectedControls();
+  document_.SetSelectionEventStep({selected.begin(), selected.end()}, data);
+  document_.SetModified(true);
 }
 
 void TfrmMain::itmFileConfigClick() {
@@ -142,8 +162,12 @@ void TfrmMain::ELDesignerChangeSelection() {
   memoSelected_->setPlainText(lines.join('\n'));
   memoSelected_->setUpdatesEnabled(true);
   eventRows_.clear();
+  vstEvents->clear();
   const auto& selected = ELDesigner->selectedControls();
   Properties->assignObjects(std::vector<TComponent*>(selected.begin(), selected.end()));
+  QList<QStringList> rows;
+  for (const TEventData& data : eventRows_) rows.append({fromCp1252(data.EventName), fromCp1252(data.Handler)});
+  vstEvents->setRows(rows);
 }
 
 void TfrmMain::ELDesignerNotification(TComponent* component, DesignSurface::Operation operation) {

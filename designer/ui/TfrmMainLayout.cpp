@@ -12,25 +12,10 @@
 #include "designer/ui/ControlPalette.h"
 #include "designer/ui/TfrmMain.h"
 #include "platform/inspector/PropertyInspector.h"
+#include "platform/stringtree/StringTree.h"
 #include "platform/qttext/QtCp1252.h"
 
 namespace vn {
-
-namespace {
-
-// A page that a later part of the designer fills: a blank window-coloured area
-// named after the control that will take it.
-QWidget* reservedPage(const char* objectName) {
-  auto* page = new QWidget;
-  page->setObjectName(QString::fromLatin1(objectName));
-  page->setAutoFillBackground(true);
-  QPalette pal = page->palette();
-  pal.setColor(QPalette::Window, Qt::white);
-  page->setPalette(pal);
-  return page;
-}
-
-}  // namespace
 
 void TfrmMain::buildLayout() {
   auto* client = new QWidget(this);
@@ -48,10 +33,11 @@ void TfrmMain::buildLayout() {
   pageControlProperties_ = new QTabWidget(client);
   pageControlProperties_->setObjectName(QStringLiteral("PageControlProperties"));
   pageControlProperties_->setFixedWidth(221);
-  // The events tree is built by its own part of the designer; its page stays in place for it.
   Properties = new PropertyInspector(pageControlProperties_);
   pageControlProperties_->addTab(Properties, fromCp1252("Eigenschaften"));
-  pageControlProperties_->addTab(reservedPage("vstEvents"), fromCp1252("Ereignisse"));
+  vstEvents = new StringTree(pageControlProperties_);
+  vstEvents->setObjectName(QStringLiteral("vstEvents"));
+  pageControlProperties_->addTab(vstEvents, fromCp1252("Ereignisse"));
   below->addWidget(pageControlProperties_);
 
   auto* right = new QWidget(client);

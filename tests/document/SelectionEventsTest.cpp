@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "designer/document/EventBindingCommand.h"
 #include "designer/document/SelectionEvents.h"
 #include "tests/document/TestClasses.h"
 
@@ -62,6 +63,44 @@ TEST_F(SelectionEventsTest, SettingBindsEverySelectedComponentAndABlankHandlerUn
   EXPECT_EQ(table.EventBindingCount(), 2);
   SetSelectionEvent(table, selection, "OnClick", "  ", "TNotifyEvent");
   EXPECT_EQ(table.EventBindingCount(), 0);
+}
+
+TEST_F(SelectionEventsTest, TheChoicesAreEveryHandlerOfTheTypeSortedAndOnce) {
+  table.SetComponentEvent(*button1, "OnClick", "TNotifyEvent", "Zeta");
+  table.SetComponentEvent(*button1, "OnEnter", "TNotifyEvent", "alpha");
+  table.SetComponentEvent(*button2, "OnClick", "TNotifyEvent", "Alpha");  // the same, letter case aside
+  table.SetComponentEvent(*button2, "OnExit", "TNotifyEvent", "Zeta");
+  table.SetComponentEvent(*button3, "OnKeyDown", "TKeyEvent", "KeyDown");
+  table.SetComponentEvent(*form, "OnCreate", "TNotifyEvent", "FormCreate");
+  EXPECT_EQ(HandlerChoices(table, "TNotifyEvent"), (std::vector<std::string>{"alpha", "FormCreate", "Zeta"}));
+  EXPECT_EQ(HandlerChoices(table, "TKeyEvent"), std::vector<std::string>{"KeyDown"});
+  EXPECT_TRUE(HandlerChoices(table, "TCloseEvent").empty());
+}
+
+TEST_F(SelectionEventsTest, ABindingUndoneGivesBackTheOldBindingsInTheirOrder) {
+  table.SetComponentEvent(*button1, "OnClick", "TNotifyEvent", "Old");
+  table.SetComponentEvent(*button1, "OnEnter", "TNotifyEvent", "Enter");
+  struct Case {
+    const char* handler;
+    int countAfter;
+  };
+  for (Case c : {Case{"New", 3}, Case{"", 1}}) {
+    SCOPED_TRACE(c.handler);
+    EventBindingCommand command(table, {button1, button2}, {"OnClick", c.handler, "TNotifyEvent"});
+    command.redo();
+    EXPECT_EQ(table.EventBindingCount(), c.countAfter);
+    EXPECT_EQ(table.GetComponentHandler(*button2, "OnClick"), c.handler);
+    command.undo();
+    ASSERT_EQ(table.EventBindingCount(), 2);
+    const TEventList& events = *table.EventsOf(*button1);
+    EXPECT_EQ(events.GetEventName(0), "OnClick");
+    EXPECT_EQ(events.GetHandler(0), "Old");
+    EXPECT_EQ(events.GetEventName(1), "OnEnter");
+    EXPECT_EQ(table.IndexOfComponent(*button1), 1);  // its place in the table too
+    command.redo();
+    EXPECT_EQ(table.GetComponentHandler(*button1, "OnClick"), c.handler);
+    command.undo();
+  }
 }
 
 }  // namespace

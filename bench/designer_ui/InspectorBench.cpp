@@ -9,7 +9,7 @@
 #include <QAction>
 #include <QApplication>
 
-#include "bench/designer_ui/ThousandControls.h"
+#include "bench/designer_ui/ControlDocument.h"
 #include "platform/classes/TControl.h"
 #include "platform/inspector/PropertyInspector.h"
 

@@ -1,7 +1,9 @@
 #include "platform/inspector/PropertyEditorDelegate.h"
 
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTimer>
 
 #include "platform/classes/EnumType.h"
@@ -38,6 +40,12 @@ QStringList choices(const PropInfo& prop, bool& typed) {
   }
 }
 
+// The drop-down of an editor, alone or beside its dialog button.
+QComboBox* comboOf(QWidget* editor) {
+  if (auto* combo = qobject_cast<QComboBox*>(editor)) return combo;
+  return editor->findChild<QComboBox*>();
+}
+
 bool isDropDown(const PropInfo& prop) {
   bool typed = false;
   return !choices(prop, typed).isEmpty();
@@ -53,6 +61,7 @@ QWidget* PropertyEditorDelegate::createEditor(QWidget* parent, const QStyleOptio
   const PropertyInspector::Row* row = inspector_.rowOf(index);
   if (!row || row->element >= 0) return nullptr;
   const PropInfo& prop = *row->props.front();
+  if (prop.kind == PropertyKind::Strings) return dialogButton(parent, row->path, &PropertyInspector::editStrings);
   if (!isDropDown(prop)) {
     auto* edit = new QLineEdit(parent);
     edit->setFrame(false);
@@ -65,14 +74,42 @@ QWidget* PropertyEditorDelegate::createEditor(QWidget* parent, const QStyleOptio
   combo->addItems(names);
   combo->setFrame(false);
   // A choice from the list is taken at once, as the value of a drop-down is.
+  if (prop.kind != PropertyKind::Color) {
+    connect(combo, &QComboBox::activated, this,
+            [this, combo] { emit const_cast<PropertyEditorDelegate*>(this)->commitData(combo); });
+    return combo;
+  }
+  // A colour: the names, and the colour dialog behind the button beside them.
+  auto* cell = new QWidget(parent);
+  auto* layout = new QHBoxLayout(cell);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  combo->setParent(cell);
+  layout->addWidget(combo, 1);
+  layout->addWidget(dialogButton(cell, row->path, &PropertyInspector::editColor));
+  cell->setFocusProxy(combo);
   connect(combo, &QComboBox::activated, this,
-          [this, combo] { emit const_cast<PropertyEditorDelegate*>(this)->commitData(combo); });
-  return combo;
+          [this, cell] { emit const_cast<PropertyEditorDelegate*>(this)->commitData(cell); });
+  return cell;
+}
+
+QPushButton* PropertyEditorDelegate::dialogButton(
+    QWidget* parent, const std::string& path, void (PropertyInspector::*open)(const PropertyInspector::Row&)) const {
+  auto* button = new QPushButton(QStringLiteral("..."), parent);
+  button->setObjectName(QStringLiteral("dialogButton"));
+  button->setFixedWidth(20);
+  connect(button, &QPushButton::clicked, &inspector_, [inspector = &inspector_, path, open] {
+    // Opened once the click is handled: the dialog runs an event loop of its own.
+    QTimer::singleShot(0, inspector, [inspector, path, open] {
+      if (const auto* row = inspector->rowOf(inspector->itemOf(path))) (inspector->*open)(*row);
+    });
+  });
+  return button;
 }
 
 void PropertyEditorDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
   QString text = index.data(Qt::DisplayRole).toString();
-  if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+  if (auto* combo = comboOf(editor)) {
     int found = combo->findText(text, Qt::MatchFixedString);
     if (combo->isEditable()) combo->setEditText(text);
     if (found >= 0)
@@ -86,8 +123,9 @@ void PropertyEditorDelegate::setEditorData(QWidget* editor, const QModelIndex& i
 }
 
 void PropertyEditorDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const {
+  if (qobject_cast<QPushButton*>(editor)) return;  // its dialog applies what it edits
   QString text;
-  if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+  if (auto* combo = comboOf(editor)) {
     if (!combo->isEditable() && combo->currentIndex() < 0) return;
     text = combo->currentText();
   } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {

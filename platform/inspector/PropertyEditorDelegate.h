@@ -1,14 +1,19 @@
 #pragma once
 
+#include <string>
+
 #include <QStyledItemDelegate>
+
+#include "platform/inspector/PropertyInspector.h"
+
+class QPushButton;
 
 namespace vn {
 
-class PropertyInspector;
-
-// The value cell's editors: a drop-down for Booleans, enumerations, colours,
-// cursors, character sets and component references (editable where a name or
-// number may be typed), a line edit for everything else typed. What the user
+// The value cell's editors: a drop-down for Booleans, enumerations, colours
+// (with the colour dialog beside it), cursors and character sets (editable
+// where a name or number may be typed), the dialog button of a string list,
+// a line edit for everything else typed. What the user
 // leaves in the editor goes to the inspector, which may refuse it.
 class PropertyEditorDelegate : public QStyledItemDelegate {
   Q_OBJECT
@@ -20,6 +25,10 @@ class PropertyEditorDelegate : public QStyledItemDelegate {
   void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
 
  private:
+  // A "..." button that opens the row's dialog.
+  QPushButton* dialogButton(QWidget* parent, const std::string& path,
+                            void (PropertyInspector::*open)(const PropertyInspector::Row&)) const;
+
   PropertyInspector& inspector_;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include <QColorDialog>
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QTimer>
@@ -11,6 +12,7 @@
 #include "platform/designedit/PropertyCommand.h"
 #include "platform/designedit/UndoStack.h"
 #include "platform/inspector/PropertyEditorDelegate.h"
+#include "platform/inspector/StringListDialog.h"
 #include "platform/inspectormodel/PropertyText.h"
 #include "platform/qttext/QtCp1252.h"
 
@@ -189,6 +191,35 @@ bool PropertyInspector::applyText(const Row& row, const std::string& text) {
   }
   apply(row, parsed.value());
   return true;
+}
+
+void PropertyInspector::editStrings(const Row& row) {
+  StringList start;  // empty when the components' lists differ
+  if (!valueText(row).empty())
+    if (const auto* lines = std::get_if<StringList>(&row.holders.front()->value(*row.props.front()))) start = *lines;
+  std::string path = row.path;  // the rows may be rebuilt while the dialog runs
+  auto* dialog = new StringListDialog(start, this);
+  bool accepted = dialog->exec() == QDialog::Accepted;
+  StringList result = dialog->lines();
+  dialog->deleteLater();
+  const Row* now = accepted ? rowOf(itemOf(path)) : nullptr;
+  if (now) apply(*now, result);
+}
+
+void PropertyInspector::editColor(const Row& row) {
+  // A colour value is 0x00BBGGRR; system colours have no RGB of their own here.
+  QColor start = Qt::white;
+  if (const auto* value = std::get_if<std::int64_t>(&row.holders.front()->value(*row.props.front()));
+      value && !valueText(row).empty() && *value >= 0)
+    start = QColor(*value & 0xFF, (*value >> 8) & 0xFF, (*value >> 16) & 0xFF);
+  std::string path = row.path;
+  auto* dialog = new QColorDialog(start, this);
+  bool accepted = dialog->exec() == QDialog::Accepted;
+  QColor chosen = dialog->selectedColor();
+  dialog->deleteLater();
+  if (!accepted) return;
+  std::int64_t value = chosen.red() | (chosen.green() << 8) | (chosen.blue() << 16);
+  if (const Row* now = rowOf(itemOf(path))) apply(*now, value);
 }
 
 void PropertyInspector::apply(const Row& row, const PropertyValue& value) {

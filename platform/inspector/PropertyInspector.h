@@ -46,6 +46,10 @@ class PropertyInspector : public QTreeWidget, private ComponentObserver {
   // Parses the text and gives the value to every component; a refused text
   // shows its message and keeps the old values. True when applied.
   bool applyText(const Row& row, const std::string& text);
+  // The dialog of a string list row (Items, Lines); its "OK" applies the lines.
+  void editStrings(const Row& row);
+  // The colour dialog for a colour row, starting from the shown colour.
+  void editColor(const Row& row);
 
  signals:
   void modified();

@@ -1,6 +1,10 @@
 #include <QApplication>
 #include <QAbstractButton>
+#include <QColorDialog>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
@@ -8,6 +12,7 @@
 
 #include "platform/designedit/UndoStack.h"
 #include "platform/inspector/PropertyInspector.h"
+#include "platform/inspector/StringListDialog.h"
 #include "platform/qttext/QtCp1252.h"
 #include "platform/stdctrls/StdCtrls.h"
 
@@ -244,6 +249,84 @@ class PropertyInspectorTest : public QObject {
     history_.undo();
     QCOMPARE(button1_->ordinal("Left"), 10);
     QCOMPARE(button2_->ordinal("Left"), 20);
+  }
+
+  void aColourIsChosenInTheColourDialog() {
+    openEditor("Font.Color");
+    auto* button = inspector_->viewport()->findChild<QPushButton*>("dialogButton");
+    QVERIFY(button);
+    QColor offered;
+    QTimer chooser;
+    connect(&chooser, &QTimer::timeout, [&] {
+      auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+      if (!dialog) return;
+      chooser.stop();
+      offered = dialog->currentColor();
+      dialog->setCurrentColor(QColor(0x12, 0x34, 0x56));
+      QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    chooser.start(10);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTRY_COMPARE(button1_->sub("Font").ordinal("Color"), 0x563412);  // blue, green, red from the high byte down
+    QCOMPARE(offered, QColor(Qt::white));                            // clWindowText is a system colour
+    QTRY_COMPARE(shown("Font.Color"), QStringLiteral("5649426"));
+    history_.undo();
+    QVERIFY(button1_->sub("Font").ordinal("Color") != 0x563412);
+  }
+
+  void aStringListIsEditedInItsDialog() {
+    TControl* list = place(vn::TListBoxClass(), "ListBox1");
+    list->assign("Items", vn::StringList{"eins"});
+    inspector_->assignObjects({list});
+    QWidget* editor = openEditor("Items");
+    auto* button = inspector_->viewport()->findChild<QPushButton*>();
+    QVERIFY(button);
+    Q_UNUSED(editor);
+    QString shownText;
+    QTimer typer;
+    connect(&typer, &QTimer::timeout, [&] {
+      auto* dialog = qobject_cast<vn::StringListDialog*>(QApplication::activeModalWidget());
+      if (!dialog) return;
+      typer.stop();
+      shownText = dialog->editor()->toPlainText();
+      QTest::keyClick(dialog->editor(), Qt::Key_End, Qt::ControlModifier);
+      QTest::keyClick(dialog->editor(), Qt::Key_Return);
+      QTest::keyClicks(dialog->editor(), "zw");
+      QTest::sendKeyEvent(QTest::Click, dialog->editor(), Qt::Key_unknown, vn::fromCp1252("\xF6"), Qt::NoModifier);
+      QTest::keyClicks(dialog->editor(), "lf");
+      QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    typer.start(10);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTRY_COMPARE(list->lines("Items"), (vn::StringList{"eins", "zw\xF6lf"}));
+    QCOMPARE(shownText, QStringLiteral("eins"));
+    QCOMPARE(history_.count(), std::size_t{1});
+    history_.undo();
+    QCOMPARE(list->lines("Items"), vn::StringList{"eins"});
+  }
+
+  void cancellingTheStringListDialogKeepsTheList() {
+    TControl* list = place(vn::TListBoxClass(), "ListBox1");
+    inspector_->assignObjects({list});
+    openEditor("Items");
+    auto* button = inspector_->viewport()->findChild<QPushButton*>();
+    QVERIFY(button);
+    bool seen = false;
+    QTimer typer;
+    connect(&typer, &QTimer::timeout, [&] {
+      auto* dialog = qobject_cast<vn::StringListDialog*>(QApplication::activeModalWidget());
+      if (!dialog) return;
+      typer.stop();
+      seen = true;
+      QTest::keyClicks(dialog->editor(), "weg");
+      QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    typer.start(10);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTRY_VERIFY(seen);
+    QTest::qWait(20);
+    QVERIFY(list->lines("Items").empty());
+    QCOMPARE(history_.count(), std::size_t{0});
   }
 
   void theFilterDecidesWhatIsShown() {

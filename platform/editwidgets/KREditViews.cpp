@@ -3,6 +3,7 @@
 #include "platform/editwidgets/KRButtonEditWidget.h"
 #include "platform/editwidgets/KRColorEditWidget.h"
 #include "platform/editwidgets/KRComboEditWidget.h"
+#include "platform/editwidgets/KRFontEditWidget.h"
 #include "platform/editwidgets/KRNumEditWidget.h"
 #include "platform/qttext/QtCp1252.h"
 #include "platform/stdctrls/KREditClasses.h"
@@ -144,6 +145,24 @@ void KRComboEditView::apply(const std::string& path) {
   applyDecoration(m, *edit_, [&](std::string_view name) { return touches(path, name); });
 }
 
+KRFontEditView::KRFontEditView(TControl& model, QWidget* parent)
+    : ControlView(model, new KRFontEditWidget(parent)), edit_(static_cast<KRFontEditWidget*>(widget())) {
+  connect(edit_, &KRFontEditWidget::fontChosen, this,
+          [this](const QString& name) { writeBack("FontName", toCp1252(name)); });
+  applyAll();
+}
+
+void KRFontEditView::apply(const std::string& path) {
+  ControlView::apply(path);
+  TControl& m = *model();
+  if (touches(path, "FontName")) edit_->setFontName(fromCp1252(m.text("FontName")));
+  if (touches(path, "PreviewText")) edit_->setPreviewText(fromCp1252(m.text("PreviewText")));
+  if (touches(path, "PopUpWidth") || touches(path, "PopUpHeight"))
+    edit_->setPopUpSize(static_cast<int>(m.ordinal("PopUpWidth")), static_cast<int>(m.ordinal("PopUpHeight")));
+  if (touches(path, "MoveUsedToTop")) edit_->list().SetMoveUsedToTop(m.boolean("MoveUsedToTop"));
+  if (touches(path, "DropDownCount")) edit_->setMaxVisibleItems(static_cast<int>(m.ordinal("DropDownCount")));
+}
+
 KRColorEditView::KRColorEditView(TControl& model, QWidget* parent)
     : ControlView(model, new KRColorEditWidget(parent)), edit_(static_cast<KRColorEditWidget*>(widget())) {
   connect(edit_, &KRColorEditWidget::selectionEdited, this,
@@ -177,6 +196,7 @@ void registerEditViews() {
   addViewMaker("TKRNumEdit", make<KRNumEditView>);
   addViewMaker("TKRColorEdit", make<KRColorEditView>);
   addViewMaker("TKRComboEdit", make<KRComboEditView>);
+  addViewMaker("TKRFontEdit", make<KRFontEditView>);
 }
 
 }  // namespace vn

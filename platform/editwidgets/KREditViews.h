@@ -9,6 +9,7 @@ class KRButtonEditWidget;
 class KRNumEditWidget;
 class KRColorEditWidget;
 class KRComboEditWidget;
+class KRFontEditWidget;
 
 // TKREdit and TKRButtonEdit models shown by their widgets; the text the user
 // types is written back. The colours the decoration shows while the user works
@@ -75,6 +76,19 @@ class KRColorEditView : public ControlView {
 
  private:
   KRColorEditWidget* edit_;
+};
+
+// TKRFontEdit: the font the user chooses is written back to FontName.
+class KRFontEditView : public ControlView {
+ public:
+  KRFontEditView(TControl& model, QWidget* parent);
+
+ protected:
+  void apply(const std::string& path) override;
+  QPalette::ColorRole colorRole() const override { return QPalette::Base; }
+
+ private:
+  KRFontEditWidget* edit_;
 };
 
 // Lets makeControlView build the views of the edit family.

@@ -282,7 +282,54 @@ const ClassInfo& TKRComboEditClass() {
   return cls;
 }
 
+const ClassInfo& TKRFontEditClass() {
+  static const ClassInfo cls(
+      "TKRFontEdit", &TWinControlClass(),
+      declare(
+          {
+              alignmentProp(taLeftJustify),
+              anchorsProp(),
+              boolProp("AutoSelect").def(true),
+              controlColorProp(),
+              constraintsProp(),
+              ctl3DProp(),
+              dragCursorProp(),
+              dragKindProp(),
+              dragModeProp(),
+              intProp("DropDownCount").def(8),
+              enumProp("EditStyle", TEditStyleEnum(), esCtl3D),
+              enabledProp(),
+              colorProp("FocusedColor", clWindow),
+              fontProp(),
+              stringProp("FontName"),
+              setProp("Keys", "TKeySets", TKeySetEnum()),
+              enumProp("LineStyle", TBevelStyleEnum(), bsRaised),
+              boolProp("MoveUsedToTop").init(true),
+              parentColorProp(false),
+              parentCtl3DProp(),
+              parentFontProp(true),
+              parentShowHintProp(),
+              intProp("PopUpHeight").def(75),
+              intProp("PopUpWidth").def(300),
+              popupMenuProp(),
+              stringProp("PreviewText"),
+              showHintProp(),
+              tabOrderProp(),
+              tabStopProp(true),
+              visibleProp(),
+          },
+          events({"OnChange", "OnClick", "OnCloseUp", "OnDblClick", "OnDragDrop", "OnDragOver", "OnDropDown",
+                  "OnEndDrag", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnStartDrag"})),
+      kWindowed, [](const ClassInfo& c) {
+        auto edit = createEdit<TKRCustomEdit>(c);
+        static_cast<StdControl&>(*edit).setInitial("FontName", std::string("MS Sans Serif"));
+        return edit;
+      });
+  return cls;
+}
+
 void registerKREditClasses(ClassRegistry& registry) {
+  registry.RegisterClass(TKRFontEditClass());
   registry.RegisterClass(TKRComboEditClass());
   registry.RegisterClass(TKRColorEditClass());
   registry.RegisterClass(TKREditClass());

@@ -50,6 +50,7 @@ const ClassInfo& TKRButtonEditClass();
 const ClassInfo& TKRNumEditClass();
 const ClassInfo& TKRColorEditClass();
 const ClassInfo& TKRComboEditClass();
+const ClassInfo& TKRFontEditClass();
 
 // Registers the edit family for reading; the designer's palette does not show it.
 void registerKREditClasses(ClassRegistry& registry);

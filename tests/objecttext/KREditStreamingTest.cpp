@@ -175,6 +175,24 @@ TEST(KREditStreaming, ComboEditAsTheDesignerHoldsIt) {
   EXPECT_TRUE(combo.boolean("ParentColor"));
 }
 
+TEST(KREditStreaming, FontEditAlwaysWritesMoveUsedToTopAndItsFontName) {
+  auto form = newForm();
+  TControl& edit = place(*form, TKRFontEditClass(), "Font1");
+  EXPECT_EQ(block(written(*form), "object Font1: TKRFontEdit"),
+            (std::vector<std::string>{"Left = 0", "Top = 0", "Width = 101", "Height = 21", "FontName = 'MS Sans Serif'",
+                                      "Keys = []", "MoveUsedToTop = True", "TabOrder = 0"}));
+  edit.assign("MoveUsedToTop", false);
+  edit.assign("PreviewText", std::string("Hallo"));
+  edit.assign("PopUpWidth", std::int64_t{400});
+  std::string text = written(*form);
+  auto lines = block(text, "object Font1: TKRFontEdit");
+  for (const char* line : {"MoveUsedToTop = False", "PreviewText = 'Hallo'", "PopUpWidth = 400"})
+    EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line << "\n" << text;
+  auto back = readBack(text);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(block(written(*back), "object Font1: TKRFontEdit"), lines);
+}
+
 TEST(KREditStreaming, ChangedValuesAreWrittenByNameAndReadBack) {
   auto form = newForm();
   TControl& edit = place(*form, TKRButtonEditClass(), "Edit1");

@@ -119,8 +119,11 @@ std::unique_ptr<TForm> makeGalleryForm() {
          {"Text", text("Dienstag")},
          {"EditStyle", ord(esUnderline)},
          {"LineStyle", ord(bsLowered)}});
+  b.row("TKRFontEdit", TKRFontEditClass(), {{"FontName", text("DejaVu Sans")}});
+  b.row("TKRFontEdit eigene Vorschau", TKRFontEditClass(),
+        {{"FontName", text("DejaVu Serif")}, {"PreviewText", text("Varnel 123")}, {"PopUpWidth", ord(260)}});
   form->assign("ClientWidth", std::int64_t{390});
-  form->assign("ClientHeight", std::int64_t{12 + 17 * 30 + 6});
+  form->assign("ClientHeight", std::int64_t{12 + 19 * 30 + 6});
   return form;
 }
 

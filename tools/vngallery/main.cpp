@@ -2,6 +2,8 @@
 //   vngallery                   opens the window
 //   vngallery --screenshot F    writes a picture of the window to F and ends
 //   vngallery --popup F         the same with the first numeric edit's track bar open
+//   vngallery --fonts F         the same with the first font edit's list and preview open
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -9,11 +11,33 @@
 #include <QToolButton>
 
 #include "platform/editwidgets/KREditViews.h"
+#include "platform/editwidgets/KRFontEditWidget.h"
 #include "platform/editwidgets/KRNumEditWidget.h"
 #include "platform/views/FormView.h"
 #include "tools/vngallery/GalleryForm.h"
 
 namespace {
+
+// The window with other windows of it drawn over it at their places, as one picture.
+QImage composed(QWidget& window, std::initializer_list<QWidget*> above) {
+  QRect area = window.rect();
+  for (QWidget* w : above) area = area.united(QRect(w->pos() - window.mapToGlobal(QPoint(0, 0)), w->size()));
+  QImage image(area.size(), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.drawPixmap(-area.topLeft(), window.grab());
+  for (QWidget* w : above) painter.drawPixmap(w->pos() - window.mapToGlobal(QPoint(0, 0)) - area.topLeft(), w->grab());
+  return image;
+}
+
+// The first font edit's list open on its third font, with the preview beside it.
+QImage withFontsOpen(QWidget& window) {
+  auto* edit = window.findChild<vn::KRFontEditWidget*>();
+  edit->showPopup();
+  edit->view()->setCurrentIndex(edit->model()->index(std::min(2, edit->count() - 1), 0));
+  QWidget* list = edit->view()->window();
+  return composed(window, {list, edit->preview()});
+}
 
 // The window with the track-bar popup of its first numeric edit open, as one picture.
 QImage withPopupOpen(QWidget& window) {
@@ -23,15 +47,7 @@ QImage withPopupOpen(QWidget& window) {
   QMouseEvent press(QEvent::MouseButtonPress, at, drop->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
                     Qt::NoModifier);
   QApplication::sendEvent(drop, &press);
-  QWidget* popup = edit->popup();
-  QPoint offset = popup->pos() - window.mapToGlobal(QPoint(0, 0));
-  QRect area = window.rect().united(QRect(offset, popup->size()));
-  QImage image(area.size(), QImage::Format_RGB32);
-  image.fill(Qt::white);
-  QPainter painter(&image);
-  painter.drawPixmap(-area.topLeft(), window.grab());
-  painter.drawPixmap(offset - area.topLeft(), popup->grab());
-  return image;
+  return composed(window, {edit->popup()});
 }
 
 }  // namespace
@@ -45,13 +61,14 @@ int main(int argc, char** argv) {
   window.setDesigning(false);
   window.show();
   QStringList args = QApplication::arguments();
-  for (const QString& option : {QStringLiteral("--screenshot"), QStringLiteral("--popup")}) {
+  for (const QString& option : {QStringLiteral("--screenshot"), QStringLiteral("--popup"), QStringLiteral("--fonts")}) {
     int at = static_cast<int>(args.indexOf(option));
     if (at < 1 || at + 1 >= args.size()) continue;
     QString file = args.at(at + 1);
-    bool popup = option == QStringLiteral("--popup");
-    QTimer::singleShot(0, &window, [&window, file, popup] {
-      QImage image = popup ? withPopupOpen(window) : window.grab().toImage();
+    QTimer::singleShot(0, &window, [&window, file, option] {
+      QImage image = option == QStringLiteral("--popup")   ? withPopupOpen(window)
+                     : option == QStringLiteral("--fonts") ? withFontsOpen(window)
+                                                           : window.grab().toImage();
       QApplication::exit(image.save(file) ? 0 : 1);
     });
   }

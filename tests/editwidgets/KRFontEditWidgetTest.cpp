@@ -1,0 +1,88 @@
+#include <QAbstractItemView>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+#include "platform/editwidgets/KREditViews.h"
+#include "platform/editwidgets/KRFontEditWidget.h"
+#include "platform/stdctrls/KREditClasses.h"
+#include "platform/views/ViewFactory.h"
+
+namespace vn {
+
+class KRFontEditWidgetTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void theInstalledFontsAreListed() {
+    KRFontEditWidget edit;
+    QVERIFY(edit.count() > 0);
+    QCOMPARE(edit.count(), static_cast<int>(edit.list().names().size()));
+  }
+
+  void openingShowsThePreviewBesideTheControlWithoutTakingTheFocus() {
+    KRFontEditWidget edit;
+    edit.setFontNames({"Alpha", "Beta", "Gamma", "Delta"});
+    edit.move(10, 10);
+    edit.resize(120, 21);
+    edit.show();
+    edit.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&edit));
+    edit.showPopup();
+    QVERIFY(edit.preview()->isVisible());
+    QCOMPARE(edit.preview()->pos(), edit.mapToGlobal(QPoint(edit.width(), edit.height())));
+    QCOMPARE(edit.previewPanel()->text(), QString("AaBbYyZz"));
+    QVERIFY(!edit.preview()->isActiveWindow());
+    edit.view()->setCurrentIndex({});
+    edit.hidePopup();  // nothing chosen
+    QVERIFY(!edit.preview()->isVisible());
+    QTest::qWait(10);
+    QCOMPARE(edit.itemText(0), QString("Alpha"));
+  }
+
+  void aChosenFontMovesToTheTopAndIsTheFontName() {
+    KRFontEditWidget edit;
+    edit.setFontNames({"Alpha", "Beta", "Gamma", "Delta"});
+    edit.setPreviewText("Hallo");
+    QSignalSpy chosen(&edit, &KRFontEditWidget::fontChosen);
+    edit.show();
+    edit.showPopup();
+    QAbstractItemView* view = edit.view();
+    view->setCurrentIndex(edit.model()->index(2, 0));
+    QCOMPARE(edit.previewPanel()->font().family(), QString("Gamma"));
+    QCOMPARE(edit.previewPanel()->text(), QString("Hallo"));
+    QTest::keyClick(view, Qt::Key_Return);
+    QTRY_COMPARE(edit.itemText(0), QString("Gamma"));
+    QCOMPARE(edit.currentIndex(), 0);
+    QCOMPARE(edit.fontName(), QString("Gamma"));
+    QCOMPARE(chosen.count(), 1);
+    QCOMPARE(edit.list().lastUsedIndex(), 0);
+    QVERIFY(!edit.preview()->isVisible());
+  }
+
+  void theViewWritesTheChosenFontBack() {
+    registerEditViews();
+    auto object = TKRFontEditClass().create();
+    std::unique_ptr<TControl> model(dynamic_cast<TControl*>(object.release()));
+    model->assign("PreviewText", std::string("Vorschau"));
+    model->assign("PopUpWidth", std::int64_t{400});
+    QWidget window;
+    auto view = makeControlView(*model, &window);
+    auto* edit = qobject_cast<KRFontEditWidget*>(view->widget());
+    QVERIFY(edit);
+    QCOMPARE(edit->preview()->width(), 400);
+    edit->setFontNames({"Alpha", "Beta"});
+    window.show();
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Down);  // on the closed list
+    QCOMPARE(model->text("FontName"), std::string("Alpha"));
+    model->assign("MoveUsedToTop", false);
+    QVERIFY(!edit->list().moveUsedToTop());
+  }
+};
+
+}  // namespace vn
+
+QTEST_MAIN(vn::KRFontEditWidgetTest)
+#include "KRFontEditWidgetTest.moc"

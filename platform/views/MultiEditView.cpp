@@ -61,9 +61,11 @@ MultiEditView::MultiEditView(TControl& control, QWidget* parent)
     : ControlView(control, new MultiEditLine(*this, parent)),
       edit_(static_cast<MultiEditLine*>(widget())),
       core_(std::make_unique<MultiEditCore>(*this, toCp1252(QLocale().decimalPoint()).front())) {
-  connect(edit_, &QLineEdit::textChanged, this, [this](const QString& text) {
+  connect(edit_, &QLineEdit::textChanged, this, [this] {
     guarded([&] { core_->OnChange(); });
-    if (model() && model()->text("Text") != toCp1252(text)) writeBack("Text", toCp1252(text));
+    // The core may have re-formatted the text meanwhile: the model gets what the edit shows now.
+    std::string text = toCp1252(edit_->text());
+    if (model() && model()->text("Text") != text) writeBack("Text", text);
   });
   applyAll();
   guarded([&] { core_->Loaded(); });

@@ -62,6 +62,7 @@ QWidget* PropertyEditorDelegate::createEditor(QWidget* parent, const QStyleOptio
   if (!row || row->element >= 0) return nullptr;
   const PropInfo& prop = *row->props.front();
   if (prop.kind == PropertyKind::Strings) return dialogButton(parent, row->path, &PropertyInspector::editStrings);
+  if (isFontRow(prop)) return dialogButton(parent, row->path, &PropertyInspector::editFont);
   if (!isDropDown(prop)) {
     auto* edit = new QLineEdit(parent);
     edit->setFrame(false);

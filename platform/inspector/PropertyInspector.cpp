@@ -4,6 +4,7 @@
 #include <memory>
 
 #include <QColorDialog>
+#include <QFontDialog>
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QTimer>
@@ -23,6 +24,20 @@ namespace {
 constexpr int kRowRole = Qt::UserRole + 1;
 
 bool isNameRow(const PropertyInspector::Row& row) { return row.path == "Name"; }
+
+// The font's style set, one bit per TFontStyle ordinal.
+enum FontStyleBit { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
+
+QFont fontOf(const TPersistent& font) {
+  QFont qfont(fromCp1252(font.text("Name")));
+  qfont.setPointSize(static_cast<int>(font.ordinal("Size")));
+  std::uint64_t style = font.set("Style").bits;
+  qfont.setBold(style & fsBold);
+  qfont.setItalic(style & fsItalic);
+  qfont.setUnderline(style & fsUnderline);
+  qfont.setStrikeOut(style & fsStrikeOut);
+  return qfont;
+}
 
 }  // namespace
 
@@ -83,6 +98,7 @@ void PropertyInspector::addRows(QTreeWidgetItem* parent, const std::string& pref
     if (first.kind == PropertyKind::Set) {
       addSetRows(item, rows_.back());
     } else if (first.kind == PropertyKind::Object) {
+      if (isFontRow(first)) item->setFlags(item->flags() | Qt::ItemIsEditable);  // the font dialog
       std::vector<TPersistent*> subs;
       for (std::size_t i = 0; i < holders.size(); ++i) subs.push_back(holders[i]->object(*common.props[i]));
       if (std::find(subs.begin(), subs.end(), nullptr) != subs.end()) continue;
@@ -220,6 +236,30 @@ void PropertyInspector::editColor(const Row& row) {
   if (!accepted) return;
   std::int64_t value = chosen.red() | (chosen.green() << 8) | (chosen.blue() << 16);
   if (const Row* now = rowOf(itemOf(path))) apply(*now, value);
+}
+
+bool isFontRow(const PropInfo& prop) { return prop.kind == PropertyKind::Object && prop.typeName == "TFont"; }
+
+void PropertyInspector::editFont(const Row& row) {
+  std::vector<TPersistent*> fonts;
+  for (std::size_t i = 0; i < row.holders.size(); ++i) fonts.push_back(row.holders[i]->object(*row.props[i]));
+  if (fonts.empty() || std::find(fonts.begin(), fonts.end(), nullptr) != fonts.end()) return;
+  auto* dialog = new QFontDialog(fontOf(*fonts.front()), this);
+  bool accepted = dialog->exec() == QDialog::Accepted;
+  QFont chosen = dialog->selectedFont();
+  dialog->deleteLater();
+  if (!accepted) return;
+  SetValue style{(chosen.bold() ? fsBold : 0u) | (chosen.italic() ? fsItalic : 0u) |
+                 (chosen.underline() ? fsUnderline : 0u) | (chosen.strikeOut() ? fsStrikeOut : 0u)};
+  const std::pair<const char*, PropertyValue> values[] = {
+      {"Name", toCp1252(chosen.family())}, {"Size", std::int64_t{chosen.pointSize()}}, {"Style", style}};
+  std::vector<PropertyCommand::Change> changes;
+  for (std::size_t i = 0; i < fonts.size(); ++i)
+    for (const auto& [name, after] : values) {
+      const PropertyValue& before = fonts[i]->value(fonts[i]->property(name));
+      if (before != after) changes.push_back({components_[i], row.path + "." + name, before, after});
+    }
+  commit(std::move(changes));
 }
 
 void PropertyInspector::apply(const Row& row, const PropertyValue& value) {

@@ -13,6 +13,8 @@ namespace vn {
 
 class UndoStack;
 
+bool isFontRow(const PropInfo& prop);
+
 // The property inspector: two columns, name and value, with the properties
 // common to the assigned components in alphabetical order. Object properties
 // (Font, Constraints) and sets expand into their parts. A value that differs
@@ -50,6 +52,8 @@ class PropertyInspector : public QTreeWidget, private ComponentObserver {
   void editStrings(const Row& row);
   // The colour dialog for a colour row, starting from the shown colour.
   void editColor(const Row& row);
+  // The font dialog for a font row (Font); "OK" sets name, size and style of every font.
+  void editFont(const Row& row);
 
  signals:
   void modified();

@@ -2,6 +2,8 @@
 #include <QAbstractButton>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QFontDatabase>
+#include <QFontDialog>
 #include <QDialogButtonBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -41,6 +43,18 @@ class MessageCatcher {
   QTimer timer_;
   QString text_;
 };
+
+// Answers the next modal dialog of type T once it shows.
+template <class T, class Answer>
+void answerModal(QTimer& timer, Answer answer) {
+  QObject::connect(&timer, &QTimer::timeout, [&timer, answer] {
+    auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    timer.stop();
+    answer(dialog);
+  });
+  timer.start(10);
+}
 
 }  // namespace
 
@@ -257,21 +271,47 @@ class PropertyInspectorTest : public QObject {
     QVERIFY(button);
     QColor offered;
     QTimer chooser;
-    connect(&chooser, &QTimer::timeout, [&] {
-      auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
-      if (!dialog) return;
-      chooser.stop();
+    answerModal<QColorDialog>(chooser, [&](QColorDialog* dialog) {
       offered = dialog->currentColor();
       dialog->setCurrentColor(QColor(0x12, 0x34, 0x56));
       QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
     });
-    chooser.start(10);
     QTest::mouseClick(button, Qt::LeftButton);
     QTRY_COMPARE(button1_->sub("Font").ordinal("Color"), 0x563412);  // blue, green, red from the high byte down
     QCOMPARE(offered, QColor(Qt::white));                            // clWindowText is a system colour
     QTRY_COMPARE(shown("Font.Color"), QStringLiteral("5649426"));
     history_.undo();
     QVERIFY(button1_->sub("Font").ordinal("Color") != 0x563412);
+  }
+
+  void aFontIsChosenInTheFontDialog() {
+    openEditor("Font");
+    auto* button = inspector_->viewport()->findChild<QPushButton*>("dialogButton");
+    QVERIFY(button);
+    QFont offered, chosen;
+    QTimer chooser;
+    answerModal<QFontDialog>(chooser, [&](QFontDialog* dialog) {
+      offered = dialog->currentFont();
+      QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+      font.setPointSize(12);
+      font.setBold(true);
+      font.setUnderline(true);
+      dialog->setCurrentFont(font);
+      chosen = dialog->currentFont();
+      QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTRY_COMPARE(button1_->sub("Font").ordinal("Size"), 12);
+    QCOMPARE(offered.pointSize(), 8);
+    QCOMPARE(vn::fromCp1252(button1_->sub("Font").text("Name")), chosen.family());
+    // The fonts at hand decide whether a bold face exists; underline always does.
+    QVERIFY(chosen.underline());
+    QCOMPARE(button1_->sub("Font").set("Style").bits, std::uint64_t{(chosen.bold() ? 1u : 0u) | 4u});
+    QCOMPARE(history_.count(), std::size_t{1});
+    history_.undo();
+    QCOMPARE(button1_->sub("Font").ordinal("Size"), 8);
+    QCOMPARE(button1_->sub("Font").text("Name"), std::string("MS Sans Serif"));
+    QCOMPARE(button1_->sub("Font").set("Style").bits, std::uint64_t{0});
   }
 
   void aStringListIsEditedInItsDialog() {
@@ -284,10 +324,7 @@ class PropertyInspectorTest : public QObject {
     Q_UNUSED(editor);
     QString shownText;
     QTimer typer;
-    connect(&typer, &QTimer::timeout, [&] {
-      auto* dialog = qobject_cast<vn::StringListDialog*>(QApplication::activeModalWidget());
-      if (!dialog) return;
-      typer.stop();
+    answerModal<vn::StringListDialog>(typer, [&](vn::StringListDialog* dialog) {
       shownText = dialog->editor()->toPlainText();
       QTest::keyClick(dialog->editor(), Qt::Key_End, Qt::ControlModifier);
       QTest::keyClick(dialog->editor(), Qt::Key_Return);
@@ -296,7 +333,6 @@ class PropertyInspectorTest : public QObject {
       QTest::keyClicks(dialog->editor(), "lf");
       QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
     });
-    typer.start(10);
     QTest::mouseClick(button, Qt::LeftButton);
     QTRY_COMPARE(list->lines("Items"), (vn::StringList{"eins", "zw\xF6lf"}));
     QCOMPARE(shownText, QStringLiteral("eins"));
@@ -313,15 +349,11 @@ class PropertyInspectorTest : public QObject {
     QVERIFY(button);
     bool seen = false;
     QTimer typer;
-    connect(&typer, &QTimer::timeout, [&] {
-      auto* dialog = qobject_cast<vn::StringListDialog*>(QApplication::activeModalWidget());
-      if (!dialog) return;
-      typer.stop();
+    answerModal<vn::StringListDialog>(typer, [&](vn::StringListDialog* dialog) {
       seen = true;
       QTest::keyClicks(dialog->editor(), "weg");
       QTest::keyClick(dialog, Qt::Key_Escape);
     });
-    typer.start(10);
     QTest::mouseClick(button, Qt::LeftButton);
     QTRY_VERIFY(seen);
     QTest::qWait(20);

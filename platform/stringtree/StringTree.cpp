@@ -1,5 +1,6 @@
 #include "platform/stringtree/StringTree.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPainter>
@@ -72,7 +73,6 @@ StringTree::StringTree(QWidget* parent) : QTreeWidget(parent) {
   setColumnWidth(0, 104);
   QPalette pal = palette();
   pal.setColor(QPalette::Base, pal.color(QPalette::Button));
-  pal.setColor(QPalette::Highlight, pal.color(QPalette::Button));
   setPalette(pal);
   setItemDelegate(new CellDelegate(*this));
   setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -95,6 +95,7 @@ void StringTree::setRows(const QList<QStringList>& rows) {
 
 QComboBox* StringTree::createCellCombo(QWidget* parent) {
   auto* combo = new QComboBox(parent);
+  combo->setPalette(QApplication::palette(combo));  // not the tree's button-face ground
   combo->setEditable(true);
   combo->setInsertPolicy(QComboBox::NoInsert);
   combo->setFrame(false);

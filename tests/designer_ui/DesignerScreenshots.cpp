@@ -10,12 +10,16 @@
 #include <QPainter>
 #include <QTest>
 
+#include <QComboBox>
 #include <QMenu>
+#include <QTabWidget>
 
 #include "designer/document/BitmapPicture.h"
 #include "designer/ui/TfrmConfig.h"
 #include "tests/designer_ui/AllClassesForm.h"
 #include "tests/designer_ui/ScriptedUserDialogs.h"
+#include "platform/inspector/PropertyInspector.h"
+#include "platform/stringtree/StringTree.h"
 #include "platform/views/ControlView.h"
 
 namespace {
@@ -113,6 +117,26 @@ int main(int argc, char** argv) {
   config.move(main.geometry().center() - QPoint(150, 180));
   shoot(main, dir + "designer-config.png", {&config});
   config.hide();
+
+  // The inspector with a set and the font opened, then the events tab with the
+  // handler drop-down open.
+  vn::PropertyInspector& inspector = *main.properties();
+  for (const char* path : {"Anchors", "Font"}) inspector.itemOf(path)->setExpanded(true);
+  inspector.scrollToItem(inspector.itemOf("Anchors"), QAbstractItemView::PositionAtTop);
+  shoot(main, dir + "designer-inspector.png");
+
+  main.document().SetComponentEvent(*control("Label1"), "OnClick", "TNotifyEvent", "LabelClick");
+  main.document().SetComponentEvent(*control("Edit1"), "OnChange", "TNotifyEvent", "NameChanged");
+  main.document().SetComponentEvent(*control("Button1"), "OnClick", "TNotifyEvent", "Button1Click");
+  main.designer().select(control("Button1"));
+  vn::StringTree& events = *main.eventsTree();
+  main.findChild<QTabWidget*>("PageControlProperties")->setCurrentWidget(&events);
+  events.setCurrentItem(events.row(0));
+  auto* handler = events.viewport()->findChild<QComboBox*>();
+  handler->showPopup();
+  shoot(main, dir + "designer-events.png", {handler->view()->window()});
+  handler->hidePopup();
+  main.findChild<QTabWidget*>("PageControlProperties")->setCurrentIndex(0);
 
   main.action("itmScriptTest")->trigger();
   auto widgetOf = [&](const char* name) {

@@ -1,8 +1,11 @@
 #include "platform/editwidgets/KREditViews.h"
 
+#include <cmath>
+
 #include "platform/editwidgets/KRButtonEditWidget.h"
 #include "platform/editwidgets/KRColorEditWidget.h"
 #include "platform/editwidgets/KRComboEditWidget.h"
+#include "platform/editwidgets/KRDateTimeEditWidget.h"
 #include "platform/editwidgets/KRFontEditWidget.h"
 #include "platform/editwidgets/KRNumEditWidget.h"
 #include "platform/qttext/QtCp1252.h"
@@ -25,7 +28,8 @@ void applyDecoration(TControl& m, Widget& edit, Touched touched) {
       edit.setParentColorCode(static_cast<std::int32_t>(parent->ordinal("Color")));
     edit.setControlColor(color("Color"));
   }
-  if (touched("EditStyle")) edit.setEditStyle(static_cast<TEditStyle>(m.ordinal("EditStyle")));
+  if constexpr (requires { edit.setEditStyle(TEditStyle{}); })
+    if (has("EditStyle") && touched("EditStyle")) edit.setEditStyle(static_cast<TEditStyle>(m.ordinal("EditStyle")));
   if (touched("LineStyle")) deco.SetLineStyle(static_cast<TBevelStyle>(m.ordinal("LineStyle")));
   if (touched("FocusedColor")) deco.SetFocusedColor(color("FocusedColor"));
   if (has("Required")) {
@@ -163,6 +167,26 @@ void KRFontEditView::apply(const std::string& path) {
   if (touches(path, "DropDownCount")) edit_->setMaxVisibleItems(static_cast<int>(m.ordinal("DropDownCount")));
 }
 
+KRDateTimeEditView::KRDateTimeEditView(TControl& model, QWidget* parent)
+    : ControlView(model, new KRDateTimeEditWidget(parent)), edit_(static_cast<KRDateTimeEditWidget*>(widget())) {
+  connect(edit_, &QDateTimeEdit::dateTimeChanged, this, [this](const QDateTime& at) {
+    double days = KRDateTimeEditWidget::toDays(at);
+    writeBack("Date", std::floor(days));
+    writeBack("Time", days - std::floor(days));
+  });
+  applyAll();
+}
+
+void KRDateTimeEditView::apply(const std::string& path) {
+  ControlView::apply(path);
+  TControl& m = *model();
+  if (touches(path, "Kind")) edit_->setKind(static_cast<int>(m.ordinal("Kind")));
+  // A date of 0 is one never set: the edit keeps today.
+  if ((touches(path, "Date") || touches(path, "Time")) && m.number("Date") != 0)
+    edit_->setDateTime(KRDateTimeEditWidget::fromDays(m.number("Date") + m.number("Time")));
+  applyDecoration(m, *edit_, [&](std::string_view name) { return touches(path, name); });
+}
+
 KRColorEditView::KRColorEditView(TControl& model, QWidget* parent)
     : ControlView(model, new KRColorEditWidget(parent)), edit_(static_cast<KRColorEditWidget*>(widget())) {
   connect(edit_, &KRColorEditWidget::selectionEdited, this,
@@ -197,6 +221,7 @@ void registerEditViews() {
   addViewMaker("TKRColorEdit", make<KRColorEditView>);
   addViewMaker("TKRComboEdit", make<KRComboEditView>);
   addViewMaker("TKRFontEdit", make<KRFontEditView>);
+  addViewMaker("TKRDateTimeEdit", make<KRDateTimeEditView>);
 }
 
 }  // namespace vn

@@ -10,6 +10,7 @@ class KRNumEditWidget;
 class KRColorEditWidget;
 class KRComboEditWidget;
 class KRFontEditWidget;
+class KRDateTimeEditWidget;
 
 // TKREdit and TKRButtonEdit models shown by their widgets; the text the user
 // types is written back. The colours the decoration shows while the user works
@@ -89,6 +90,19 @@ class KRFontEditView : public ControlView {
 
  private:
   KRFontEditWidget* edit_;
+};
+
+// TKRDateTimeEdit: the date or time the user sets is written back.
+class KRDateTimeEditView : public ControlView {
+ public:
+  KRDateTimeEditView(TControl& model, QWidget* parent);
+
+ protected:
+  void apply(const std::string& path) override;
+  QPalette::ColorRole colorRole() const override { return QPalette::AlternateBase; }
+
+ private:
+  KRDateTimeEditWidget* edit_;
 };
 
 // Lets makeControlView build the views of the edit family.

@@ -44,7 +44,10 @@ const EnumType& TUpDownActionEnum() {
 TKRCustomEdit::TKRCustomEdit(const ClassInfo& cls) : StdControl(cls), savedColor_(clWindow) {}
 
 void TKRCustomEdit::setValue(const PropInfo& prop, PropertyValue value) {
-  if (sameText(prop.name, "LineStyle") && ordinal("EditStyle") != esUnderline) return;
+  // Without the underline style (the date-time edit has no styles) LineStyle stays bsRaised.
+  if (sameText(prop.name, "LineStyle") &&
+      (!classInfo().findProperty("EditStyle") || ordinal("EditStyle") != esUnderline))
+    return;
   if (!sameText(prop.name, "EditStyle") || value == this->value(prop)) {
     StdControl::setValue(prop, std::move(value));
     if (sameText(prop.name, "Color") && ordinal("EditStyle") != esUnderline) savedColor_ = ordinal("Color");
@@ -328,7 +331,52 @@ const ClassInfo& TKRFontEditClass() {
   return cls;
 }
 
+const EnumType& TDateTimeKindEnum() {
+  static const EnumType type("TDateTimeKind", {"dtkDate", "dtkTime"});
+  return type;
+}
+
+const EnumType& TDTDateFormatEnum() {
+  static const EnumType type("TDTDateFormat", {"dfShort", "dfLong"});
+  return type;
+}
+
+const ClassInfo& TKRDateTimeEditClass() {
+  static const ClassInfo cls("TKRDateTimeEdit", &TWinControlClass(),
+                             declare(
+                                 {
+                                     alignmentProp(taLeftJustify),
+                                     anchorsProp(),
+                                     controlColorProp(),
+                                     constraintsProp(),
+                                     floatProp("Date", "TDate"),
+                                     enumProp("DateFormat", TDTDateFormatEnum(), 0),
+                                     enabledProp(),
+                                     colorProp("FocusedColor", clWindow),
+                                     fontProp(),
+                                     setProp("Keys", "TKeySets", TKeySetEnum()),
+                                     enumProp("Kind", TDateTimeKindEnum(), 0),
+                                     enumProp("LineStyle", TBevelStyleEnum(), bsRaised),
+                                     parentColorProp(false),
+                                     parentFontProp(true),
+                                     parentShowHintProp(),
+                                     popupMenuProp(),
+                                     boolProp("Required").def(false),
+                                     colorProp("RequiredColor", 0x00FFFF),
+                                     showHintProp(),
+                                     tabOrderProp(),
+                                     tabStopProp(true),
+                                     floatProp("Time", "TTime"),
+                                     visibleProp(),
+                                 },
+                                 events({"OnChange", "OnClick", "OnCloseUp", "OnDropDown", "OnEnter", "OnExit",
+                                         "OnKeyDown", "OnKeyPress", "OnKeyUp"})),
+                             kWindowed, createEdit<TKRCustomEdit>);
+  return cls;
+}
+
 void registerKREditClasses(ClassRegistry& registry) {
+  registry.RegisterClass(TKRDateTimeEditClass());
   registry.RegisterClass(TKRFontEditClass());
   registry.RegisterClass(TKRComboEditClass());
   registry.RegisterClass(TKRColorEditClass());

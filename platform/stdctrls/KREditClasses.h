@@ -44,6 +44,8 @@ const EnumType& TBevelStyleEnum();
 const EnumType& TGlyphStyleEnum();
 const EnumType& TUpDownActionEnum();
 const EnumType& TColorTextEnum();
+const EnumType& TDateTimeKindEnum();
+const EnumType& TDTDateFormatEnum();
 
 const ClassInfo& TKREditClass();
 const ClassInfo& TKRButtonEditClass();
@@ -51,6 +53,7 @@ const ClassInfo& TKRNumEditClass();
 const ClassInfo& TKRColorEditClass();
 const ClassInfo& TKRComboEditClass();
 const ClassInfo& TKRFontEditClass();
+const ClassInfo& TKRDateTimeEditClass();
 
 // Registers the edit family for reading; the designer's palette does not show it.
 void registerKREditClasses(ClassRegistry& registry);

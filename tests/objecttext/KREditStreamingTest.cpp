@@ -193,6 +193,23 @@ TEST(KREditStreaming, FontEditAlwaysWritesMoveUsedToTopAndItsFontName) {
   EXPECT_EQ(block(written(*back), "object Font1: TKRFontEdit"), lines);
 }
 
+TEST(KREditStreaming, DateTimeEditKeepsItsDateAndIgnoresLineStyle) {
+  auto form = newForm();
+  TControl& edit = place(*form, TKRDateTimeEditClass(), "Date1");
+  edit.assign("LineStyle", std::int64_t{bsLowered});
+  EXPECT_EQ(edit.ordinal("LineStyle"), bsRaised);
+  edit.assign("Date", 46000.0);  // 9 December 2025
+  edit.assign("Kind", std::int64_t{1});
+  std::string text = written(*form);
+  auto lines = block(text, "object Date1: TKRDateTimeEdit");
+  for (const char* line : {"Date = 46000.000000000000000000", "Kind = dtkTime", "Keys = []"})
+    EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line << "\n" << text;
+  auto back = readBack(text);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->FindComponent("Date1")->number("Date"), 46000.0);
+  EXPECT_EQ(block(written(*back), "object Date1: TKRDateTimeEdit"), lines);
+}
+
 TEST(KREditStreaming, ChangedValuesAreWrittenByNameAndReadBack) {
   auto form = newForm();
   TControl& edit = place(*form, TKRButtonEditClass(), "Edit1");

@@ -122,8 +122,12 @@ std::unique_ptr<TForm> makeGalleryForm() {
   b.row("TKRFontEdit", TKRFontEditClass(), {{"FontName", text("DejaVu Sans")}});
   b.row("TKRFontEdit eigene Vorschau", TKRFontEditClass(),
         {{"FontName", text("DejaVu Serif")}, {"PreviewText", text("Varnel 123")}, {"PopUpWidth", ord(260)}});
+  b.row("TKRDateTimeEdit Datum", TKRDateTimeEditClass(),
+        {{"Date", 46000.0}, {"FocusedColor", ord(0xFFE0C0)}, {"Keys", setOf({ksReturn})}});
+  b.row("TKRDateTimeEdit Zeit, rechts", TKRDateTimeEditClass(),
+        {{"Date", 46000.0}, {"Time", 0.5}, {"Kind", ord(1)}, {"Alignment", ord(taRightJustify)}});
   form->assign("ClientWidth", std::int64_t{390});
-  form->assign("ClientHeight", std::int64_t{12 + 19 * 30 + 6});
+  form->assign("ClientHeight", std::int64_t{12 + 21 * 30 + 6});
   return form;
 }
 

@@ -10,6 +10,7 @@ namespace vn {
 TComponent::TComponent(const ClassInfo& cls) : TPersistent(cls), nameProp_(cls.findProperty("Name")) {}
 
 TComponent::~TComponent() {
+  destroying_ = true;
   // Observers are told while the object is still whole; owned components go
   // last to first so that later ones, which may refer to earlier ones, go first.
   for (ComponentObserver* o : std::vector<ComponentObserver*>(observers_)) o->componentDestroying(*this);

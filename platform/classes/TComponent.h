@@ -50,6 +50,9 @@ class TComponent : public TPersistent {
   bool designing() const { return designing_; }
   void setDesigning(bool on);  // for this component and all it owns
   bool loading() const { return loading_; }
+  // True while the component frees what it owns: those go together, and need
+  // not keep each other's state in order on their way out.
+  bool destroying() const { return destroying_; }
   void setLoading(bool on) { loading_ = on; }
   // Called once a reader has set every property of this component.
   virtual void Loaded() { loading_ = false; }
@@ -77,6 +80,7 @@ class TComponent : public TPersistent {
   std::vector<ComponentObserver*> observers_;
   bool designing_ = false;
   bool loading_ = false;
+  bool destroying_ = false;
 };
 
 }  // namespace vn

@@ -44,7 +44,9 @@ TControl::~TControl() {
     std::erase(parent_->controls_, this);
     if (tabOrderOf(*this)) {
       --parent_->tabStops_;
-      closeTabOrderGap(parent_->controls_, *this);
+      // When the owner frees all its controls at once, the siblings follow
+      // this one out; renumbering them each time would cost the square.
+      if (!(Owner() && Owner()->destroying())) closeTabOrderGap(parent_->controls_, *this);
     }
   }
 }

@@ -63,13 +63,18 @@ QWidget* PropertyEditorDelegate::createEditor(QWidget* parent, const QStyleOptio
   const PropInfo& prop = *row->props.front();
   if (prop.kind == PropertyKind::Strings) return dialogButton(parent, row->path, &PropertyInspector::editStrings);
   if (isFontRow(prop)) return dialogButton(parent, row->path, &PropertyInspector::editFont);
-  if (!isDropDown(prop)) {
+  if (!isDropDown(prop) && prop.kind != PropertyKind::Component) {
     auto* edit = new QLineEdit(parent);
     edit->setFrame(false);
     return edit;
   }
   bool typed = false;
   QStringList names = choices(prop, typed);
+  if (prop.kind == PropertyKind::Component) {
+    typed = false;
+    names = {QString()};  // no component
+    for (const std::string& name : inspector_.componentChoices(*row)) names << fromCp1252(name);
+  }
   auto* combo = new QComboBox(parent);
   combo->setEditable(typed);
   combo->addItems(names);
@@ -132,7 +137,8 @@ void PropertyEditorDelegate::setModelData(QWidget* editor, QAbstractItemModel*, 
   } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
     text = edit->text();
   }
-  if (text == index.data(Qt::DisplayRole).toString()) return;
+  const PropertyInspector::Row* row = inspector_.rowOf(index);
+  if (!row || text == fromCp1252(inspector_.valueText(*row))) return;  // the value it has now
   // Applied once the editor is gone: a refusal shows a message box, which must
   // not run inside the view's commit.
   QPersistentModelIndex where(index);

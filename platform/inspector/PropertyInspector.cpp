@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "platform/classes/EnumType.h"
+#include "platform/classes/TextCompare.h"
 #include "platform/designedit/PropertyCommand.h"
 #include "platform/designedit/UndoStack.h"
 #include "platform/inspector/PropertyEditorDelegate.h"
@@ -207,6 +208,18 @@ bool PropertyInspector::applyText(const Row& row, const std::string& text) {
   }
   apply(row, parsed.value());
   return true;
+}
+
+std::vector<std::string> PropertyInspector::componentChoices(const Row& row) const {
+  std::vector<std::string> names;
+  if (components_.empty()) return names;
+  const TComponent* form = components_.front()->Owner() ? components_.front()->Owner() : components_.front();
+  const std::string& wanted = row.props.front()->typeName;
+  for (const auto& component : form->Components())
+    if (component->classInfo().inheritsFrom(wanted) && !component->Name().empty()) names.push_back(component->Name());
+  std::sort(names.begin(), names.end(),
+            [](const std::string& a, const std::string& b) { return foldedText(a) < foldedText(b); });
+  return names;
 }
 
 void PropertyInspector::editStrings(const Row& row) {

@@ -48,6 +48,9 @@ class PropertyInspector : public QTreeWidget, private ComponentObserver {
   // Parses the text and gives the value to every component; a refused text
   // shows its message and keeps the old values. True when applied.
   bool applyText(const Row& row, const std::string& text);
+  // The components a reference row (ActiveControl, FocusControl) may name: those
+  // of the form that are of the property's class, sorted by name.
+  std::vector<std::string> componentChoices(const Row& row) const;
   // The dialog of a string list row (Items, Lines); its "OK" applies the lines.
   void editStrings(const Row& row);
   // The colour dialog for a colour row, starting from the shown colour.

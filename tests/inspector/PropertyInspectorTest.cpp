@@ -314,6 +314,23 @@ class PropertyInspectorTest : public QObject {
     QCOMPARE(button1_->sub("Font").set("Style").bits, std::uint64_t{0});
   }
 
+  void aReferenceOffersTheFormsComponentsOfItsClass() {
+    TControl* label = place(vn::TLabelClass(), "Label1");
+    place(vn::TEditClass(), "Edit1");
+    inspector_->assignObjects({label});
+    auto* combo = qobject_cast<QComboBox*>(openEditor("FocusControl"));
+    QVERIFY(combo);
+    QVERIFY(!combo->isEditable());
+    QStringList offered;
+    for (int i = 0; i < combo->count(); ++i) offered << combo->itemText(i);
+    // Windowed controls only: the label itself is no TWinControl.
+    QCOMPARE(offered, (QStringList{"", "Button1", "Button2", "Edit1"}));
+    QTest::keyClick(combo, Qt::Key_End);
+    QTRY_COMPARE(label->text("FocusControl"), std::string("Edit1"));
+    QTest::keyClick(combo, Qt::Key_Home);  // the edit stays open after a choice
+    QTRY_COMPARE(label->text("FocusControl"), std::string());
+  }
+
   void aStringListIsEditedInItsDialog() {
     TControl* list = place(vn::TListBoxClass(), "ListBox1");
     list->assign("Items", vn::StringList{"eins"});

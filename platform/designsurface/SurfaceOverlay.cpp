@@ -60,14 +60,18 @@ QRect SurfaceOverlay::markedRect(QWidget* w) const {
 void SurfaceOverlay::paintEvent(QPaintEvent* event) {
   QPainter p(this);
   const QRect area = event->rect();
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(0, 0, 128));
+  // All handles in one call: a large selection has thousands of them.
+  QList<QRect> all;
+  all.reserve(static_cast<qsizetype>(selected_.size()) * 8);
   for (const auto& w : selected_) {
     if (!w || !w->isVisible()) continue;
     QRect r = markedRect(w);
     if (!r.adjusted(-kHandle, -kHandle, kHandle, kHandle).intersects(area)) continue;
-    for (const QRect& h : handles(r)) p.drawRect(h);
+    for (const QRect& h : handles(r)) all.append(h);
   }
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(0, 0, 128));
+  p.drawRects(all);
   if (!band_.isNull()) {
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(Qt::black, 1, Qt::DotLine));

@@ -16,6 +16,7 @@
 
 #include "designer/document/BitmapPicture.h"
 #include "designer/ui/TfrmConfig.h"
+#include "platform/qttext/QtGermanTranslations.h"
 #include "tests/designer_ui/AllClassesForm.h"
 #include "tests/designer_ui/ScriptedUserDialogs.h"
 #include "platform/inspector/PropertyInspector.h"
@@ -80,6 +81,7 @@ void shoot(vn::TfrmMain& main, const QString& path, std::vector<QWidget*> more =
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  vn::installGermanQtTranslations(app);  // as the designer does
   if (argc != 2) return 2;
   const QString dir = QString::fromLocal8Bit(argv[1]) + QLatin1Char('/');
   vn::test::ScriptedUserDialogs dialogs;

@@ -21,12 +21,7 @@ std::string KRComboEditWidget::text() const { return toCp1252(currentText()); }
 
 void KRComboEditWidget::setColor(std::int32_t color) {
   color_ = color;
-  QColor c = toQColor(color);
-  if (!c.isValid()) return;
-  QPalette pal = palette();
-  pal.setColor(QPalette::Base, c);
-  setPalette(pal);
-  lineEdit()->setPalette(pal);
+  if (auto pal = setFieldColor(*this, color)) lineEdit()->setPalette(*pal);
 }
 
 void KRComboEditWidget::setEditStyle(TEditStyle style) {

@@ -46,11 +46,7 @@ std::string KRDateTimeEditWidget::text() const { return toCp1252(QDateTimeEdit::
 
 void KRDateTimeEditWidget::setColor(std::int32_t color) {
   color_ = color;
-  QColor c = toQColor(color);
-  if (!c.isValid()) return;
-  QPalette pal = palette();
-  pal.setColor(QPalette::Base, c);
-  setPalette(pal);
+  setFieldColor(*this, color);
 }
 
 void KRDateTimeEditWidget::keyPressEvent(QKeyEvent* event) {

@@ -58,13 +58,18 @@ void KREditWidget::setParentColorCode(std::int32_t color) {
 
 std::string KREditWidget::text() const { return toCp1252(QLineEdit::text()); }
 
+std::optional<QPalette> setFieldColor(QWidget& edit, std::int32_t color) {
+  QColor c = toQColor(color);
+  if (!c.isValid()) return std::nullopt;
+  QPalette pal = edit.palette();
+  pal.setColor(QPalette::Base, c);
+  edit.setPalette(pal);
+  return pal;
+}
+
 void KREditWidget::setColor(std::int32_t color) {
   color_ = color;
-  QColor c = toQColor(color);
-  if (!c.isValid()) return;
-  QPalette pal = palette();
-  pal.setColor(QPalette::Base, c);
-  setPalette(pal);
+  setFieldColor(*this, color);
 }
 
 void KREditWidget::keyPressEvent(QKeyEvent* event) {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include <QLineEdit>
+#include <QPalette>
 
 #include "controls/EditDecoration.h"
 
@@ -10,6 +14,9 @@ namespace vn {
 
 // The character a key types, as the decoration sees it; 0 for none.
 char typedChar(const QKeyEvent& event);
+// Paints the edit's field in a colour of the platform's encoding; an invalid
+// colour leaves it as it is. Returns the palette it set, or nothing.
+std::optional<QPalette> setFieldColor(QWidget& edit, std::int32_t color);
 // The two lines along the bottom of an edit in the underline style.
 void paintUnderline(QPainter& painter, const QWidget& edit, const EditDecoration& decoration);
 

@@ -32,6 +32,9 @@ FormFile loadFormFile(const std::string& path) {
     }
     return file;
   }
+  // The document reads the form again: this one goes first, so that a large
+  // form is not held twice.
+  load.form.reset();
   auto document = std::make_unique<ScriptFormDocument>();
   if (!document->LoadFileImage(file.bytes)) {
     file.error = path + ": the form cannot be read";

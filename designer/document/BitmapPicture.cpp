@@ -63,17 +63,23 @@ std::optional<Bytes> bitmapFromPictureData(std::span<const std::uint8_t> data) {
   return Bytes(data.begin() + header, data.end());
 }
 
-bool loadPictureFile(TPersistent& image, const std::string& path, std::string& error) {
+std::optional<Bytes> readPictureFile(const std::string& path, std::string& error) {
   std::optional<std::string> file = readFileImage(path, kMaxBitmapBytes);
   if (!file) {
     error = "The picture file " + path + " cannot be read.";
-    return false;
+    return std::nullopt;
   }
   std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(file->data()), file->size());
   error = checkBitmapFile(bytes);
-  if (!error.empty()) return false;
+  if (!error.empty()) return std::nullopt;
+  return pictureDataFromBitmap(bytes);
+}
+
+bool loadPictureFile(TPersistent& image, const std::string& path, std::string& error) {
+  std::optional<Bytes> picture = readPictureFile(path, error);
+  if (!picture) return false;
   try {
-    image.assign("Picture", pictureDataFromBitmap(bytes));
+    image.assign("Picture", std::move(*picture));
   } catch (const PropertyError& e) {
     error = e.what();
     return false;

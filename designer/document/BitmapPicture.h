@@ -21,6 +21,9 @@ Bytes pictureDataFromBitmap(std::span<const std::uint8_t> file);
 // The BMP file inside picture data; nothing when the data is not a bitmap picture.
 std::optional<Bytes> bitmapFromPictureData(std::span<const std::uint8_t> data);
 
+// The picture data of a bitmap file; nothing when the file cannot be read or
+// is no bitmap, and error tells why.
+std::optional<Bytes> readPictureFile(const std::string& path, std::string& error);
 // Loads a bitmap file into the Picture property of an image. On failure the image
 // keeps its old picture and error tells why.
 bool loadPictureFile(TPersistent& image, const std::string& path, std::string& error);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,9 @@ class TfrmMain : public QMainWindow {
   void updateUndoActions();
   void toggleLock(int flag);
   TControl* singleSelectedImage() const;
+  // A bitmap file chosen in the picture dialog, as picture data; nothing when the
+  // user cancels or the file cannot be loaded (the user is told which and why).
+  std::optional<PropertyValue> pictureFromDialog();
 
   UserDialogs& dialogs_;
   std::vector<std::string> arguments_;

@@ -69,6 +69,7 @@ void TfrmMain::setUpInspector() {
   });
   // The inspector's edits are steps of the history; they change the document as the surface's do.
   connect(Properties, &PropertyInspector::modified, this, [this] { document_.SetModified(true); });
+  Properties->setPictureSource([this] { return pictureFromDialog(); });
 
   vstEvents->setChoices([this](int row) {
     QStringList names;
@@ -255,21 +256,27 @@ void TfrmMain::PopupMenuPopup() {
   action("popPaste")->setEnabled(ELDesigner->canPaste());
 }
 
+std::optional<PropertyValue> TfrmMain::pictureFromDialog() {
+  std::optional<std::string> file = dialogs_.openFile(openPictureDialog, std::string());
+  if (!file) return std::nullopt;
+  std::string error;
+  std::optional<Bytes> picture = readPictureFile(*file, error);
+  if (!picture) {
+    // File names are the system's bytes, not Windows-1252 text.
+    dialogs_.error("Die Datei " + toCp1252(QFile::decodeName(file->c_str())) + " ist kein lesbares Bild: " + error);
+    return std::nullopt;
+  }
+  return PropertyValue{std::move(*picture)};
+}
+
 void TfrmMain::popLoadImageClick() {
   TControl* image = singleSelectedImage();
   if (!image) return;
-  std::optional<std::string> file = dialogs_.openFile(openPictureDialog, std::string());
-  if (!file) return;
+  std::optional<PropertyValue> picture = pictureFromDialog();
+  if (!picture) return;
   PropertyValue before = image->value(image->property("Picture"));
-  std::string error;
-  if (!loadPictureFile(*image, *file, error)) {
-    // File names are the system's bytes, not Windows-1252 text.
-    dialogs_.error("Die Datei " + toCp1252(QFile::decodeName(file->c_str())) + " ist kein lesbares Bild: " + error);
-    return;
-  }
-  PropertyValue after = image->value(image->property("Picture"));
-  document_.History().record(
-      std::make_unique<PropertyCommand>(std::vector<PropertyCommand::Change>{{image, "Picture", before, after}}));
+  document_.History().push(
+      std::make_unique<PropertyCommand>(std::vector<PropertyCommand::Change>{{image, "Picture", before, *picture}}));
 }
 
 void TfrmMain::popRemoveImageClick() {

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -40,6 +41,24 @@ QStringList choices(const PropInfo& prop, bool& typed) {
   }
 }
 
+// One cell: the widget that shows the value, its buttons beside it; the cell's
+// focus goes to that widget.
+QWidget* cellOf(QWidget* parent, QWidget* shown, std::initializer_list<QPushButton*> buttons) {
+  auto* cell = new QWidget(parent);
+  cell->setAutoFillBackground(true);
+  auto* layout = new QHBoxLayout(cell);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  shown->setParent(cell);
+  layout->addWidget(shown, 1);
+  for (QPushButton* button : buttons) {
+    button->setParent(cell);
+    layout->addWidget(button);
+  }
+  cell->setFocusProxy(shown);
+  return cell;
+}
+
 // The drop-down of an editor, alone or beside its dialog button.
 QComboBox* comboOf(QWidget* editor) {
   if (auto* combo = qobject_cast<QComboBox*>(editor)) return combo;
@@ -63,6 +82,7 @@ QWidget* PropertyEditorDelegate::createEditor(QWidget* parent, const QStyleOptio
   const PropInfo& prop = *row->props.front();
   if (prop.kind == PropertyKind::Strings) return dialogButton(parent, row->path, &PropertyInspector::editStrings);
   if (isFontRow(prop)) return dialogButton(parent, row->path, &PropertyInspector::editFont);
+  if (prop.kind == PropertyKind::Picture) return pictureCell(parent, row->path);
   if (!isDropDown(prop) && prop.kind != PropertyKind::Component) {
     auto* edit = new QLineEdit(parent);
     edit->setFrame(false);
@@ -86,14 +106,7 @@ QWidget* PropertyEditorDelegate::createEditor(QWidget* parent, const QStyleOptio
     return combo;
   }
   // A colour: the names, and the colour dialog behind the button beside them.
-  auto* cell = new QWidget(parent);
-  auto* layout = new QHBoxLayout(cell);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  combo->setParent(cell);
-  layout->addWidget(combo, 1);
-  layout->addWidget(dialogButton(cell, row->path, &PropertyInspector::editColor));
-  cell->setFocusProxy(combo);
+  auto* cell = cellOf(parent, combo, {dialogButton(parent, row->path, &PropertyInspector::editColor)});
   connect(combo, &QComboBox::activated, this,
           [this, cell] { emit const_cast<PropertyEditorDelegate*>(this)->commitData(cell); });
   return cell;
@@ -113,6 +126,20 @@ QPushButton* PropertyEditorDelegate::dialogButton(
   return button;
 }
 
+QWidget* PropertyEditorDelegate::pictureCell(QWidget* parent, const std::string& path) const {
+  QPushButton* load = dialogButton(parent, path, &PropertyInspector::loadPicture);
+  load->setToolTip(fromCp1252("Bild laden..."));
+  QPushButton* clear = dialogButton(parent, path, &PropertyInspector::clearPicture);
+  clear->setObjectName(QStringLiteral("clearButton"));
+  clear->setText(QStringLiteral("X"));
+  clear->setToolTip(fromCp1252("Bild entfernen"));
+  auto* shown = new QLabel(parent);
+  shown->setIndent(3);  // where the item view draws its texts
+  QWidget* cell = cellOf(parent, shown, {load, clear});
+  cell->setFocusProxy(load);
+  return cell;
+}
+
 void PropertyEditorDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
   QString text = index.data(Qt::DisplayRole).toString();
   if (auto* combo = comboOf(editor)) {
@@ -125,17 +152,20 @@ void PropertyEditorDelegate::setEditorData(QWidget* editor, const QModelIndex& i
   } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
     edit->setText(text);
     edit->selectAll();
+  } else if (auto* shown = editor->findChild<QLabel*>()) {
+    shown->setText(text);
   }
 }
 
 void PropertyEditorDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const {
-  if (qobject_cast<QPushButton*>(editor)) return;  // its dialog applies what it edits
   QString text;
   if (auto* combo = comboOf(editor)) {
     if (!combo->isEditable() && combo->currentIndex() < 0) return;
     text = combo->currentText();
   } else if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
     text = edit->text();
+  } else {
+    return;  // a dialog's or a picture's buttons apply what they edit
   }
   const PropertyInspector::Row* row = inspector_.rowOf(index);
   if (!row || text == fromCp1252(inspector_.valueText(*row))) return;  // the value it has now

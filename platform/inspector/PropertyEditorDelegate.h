@@ -13,7 +13,7 @@ namespace vn {
 // The value cell's editors: a drop-down for Booleans, enumerations, colours
 // (with the colour dialog beside it), cursors and character sets (editable
 // where a name or number may be typed), the dialog button of a string list,
-// a line edit for everything else typed. What the user
+// a picture's load and clear buttons, a line edit for everything else typed. What the user
 // leaves in the editor goes to the inspector, which may refuse it.
 class PropertyEditorDelegate : public QStyledItemDelegate {
   Q_OBJECT
@@ -28,6 +28,8 @@ class PropertyEditorDelegate : public QStyledItemDelegate {
   // A "..." button that opens the row's dialog.
   QPushButton* dialogButton(QWidget* parent, const std::string& path,
                             void (PropertyInspector::*open)(const PropertyInspector::Row&)) const;
+  // The value's text with a load button ("...") and a clear button ("X").
+  QWidget* pictureCell(QWidget* parent, const std::string& path) const;
 
   PropertyInspector& inspector_;
 };

@@ -275,6 +275,16 @@ void PropertyInspector::editFont(const Row& row) {
   commit(std::move(changes));
 }
 
+void PropertyInspector::loadPicture(const Row& row) {
+  if (!pictureSource_) return;
+  std::string path = row.path;  // the source may run a dialog, during which the rows may be rebuilt
+  std::optional<PropertyValue> picture = pictureSource_();
+  if (!picture) return;
+  if (const Row* now = rowOf(itemOf(path))) apply(*now, *picture);
+}
+
+void PropertyInspector::clearPicture(const Row& row) { apply(row, PropertyValue{}); }
+
 void PropertyInspector::apply(const Row& row, const PropertyValue& value) {
   std::vector<PropertyCommand::Change> changes;
   for (std::size_t i = 0; i < row.holders.size(); ++i) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,11 @@ class PropertyInspector : public QTreeWidget, private ComponentObserver {
 
   void setFilter(PropertyFilter filter) { filter_ = std::move(filter); }
   void setUndoStack(UndoStack* history) { history_ = history; }
+  // Where a picture row's load gets its picture (Picture of TImage): the user
+  // chooses and the file is read; nothing when the user cancels or the file
+  // cannot be loaded, which the source tells the user.
+  using PictureSource = std::function<std::optional<PropertyValue>()>;
+  void setPictureSource(PictureSource source) { pictureSource_ = std::move(source); }
   void assignObjects(const std::vector<TComponent*>& components);
   void refreshValues();
 
@@ -57,6 +64,10 @@ class PropertyInspector : public QTreeWidget, private ComponentObserver {
   void editColor(const Row& row);
   // The font dialog for a font row (Font); "OK" sets name, size and style of every font.
   void editFont(const Row& row);
+  // A picture row's two buttons: a picture from the picture source for every
+  // component, or none.
+  void loadPicture(const Row& row);
+  void clearPicture(const Row& row);
 
  signals:
   void modified();
@@ -76,6 +87,7 @@ class PropertyInspector : public QTreeWidget, private ComponentObserver {
 
   PropertyFilter filter_;
   UndoStack* history_ = nullptr;
+  PictureSource pictureSource_;
   std::vector<TComponent*> components_;
   std::vector<Row> rows_;
   bool refreshing_ = false;

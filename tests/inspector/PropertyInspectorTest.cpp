@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
 
@@ -376,6 +377,54 @@ class PropertyInspectorTest : public QObject {
     QTest::qWait(20);
     QVERIFY(list->lines("Items").empty());
     QCOMPARE(history_.count(), std::size_t{0});
+  }
+
+  void aPictureIsLoadedAndClearedOneStepEach() {
+    TControl* image1 = place(vn::TImageClass(), "Image1");
+    TControl* image2 = place(vn::TImageClass(), "Image2");
+    inspector_->assignObjects({image1, image2});
+    QCOMPARE(shown("Picture"), QStringLiteral("(Leer)"));
+    const vn::Bytes picture{7, 'T', 'B', 'i', 't', 'm', 'a', 'p', 0, 0, 0, 0};
+    std::optional<vn::PropertyValue> answer = vn::PropertyValue{picture};
+    int asked = 0;
+    inspector_->setPictureSource([&] {
+      ++asked;
+      return answer;
+    });
+    QSignalSpy modified(inspector_.get(), &PropertyInspector::modified);
+    auto click = [&](const char* button) {
+      openEditor("Picture");
+      auto* found = inspector_->viewport()->findChild<QPushButton*>(button);
+      QVERIFY(found);
+      QTest::mouseClick(found, Qt::LeftButton);
+    };
+
+    click("dialogButton");
+    QTRY_COMPARE(image2->bytes("Picture"), picture);
+    QCOMPARE(image1->bytes("Picture"), picture);
+    QCOMPARE(asked, 1);
+    QTRY_COMPARE(shown("Picture"), QStringLiteral("(TBitmap)"));
+    QCOMPARE(history_.count(), std::size_t{1});
+    QCOMPARE(modified.count(), 1);
+
+    answer.reset();  // cancelled, or a file that cannot be loaded
+    click("dialogButton");
+    QTRY_COMPARE(asked, 2);
+    QTest::qWait(20);
+    QCOMPARE(image1->bytes("Picture"), picture);
+    QCOMPARE(history_.count(), std::size_t{1});
+
+    click("clearButton");
+    QTRY_COMPARE(shown("Picture"), QStringLiteral("(Leer)"));
+    QVERIFY(image1->bytes("Picture").empty());
+    QVERIFY(image2->bytes("Picture").empty());
+    QCOMPARE(history_.count(), std::size_t{2});
+    QCOMPARE(modified.count(), 2);
+    history_.undo();
+    QCOMPARE(image1->bytes("Picture"), picture);
+    QCOMPARE(image2->bytes("Picture"), picture);
+    history_.undo();
+    QVERIFY(image2->bytes("Picture").empty());
   }
 
   void theFilterDecidesWhatIsShown() {

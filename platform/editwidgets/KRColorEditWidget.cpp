@@ -3,7 +3,7 @@
 #include <QColorDialog>
 #include <QPainter>
 #include <QStyledItemDelegate>
-#include <QStylePainter>
+#include <QStyleOption>
 
 #include "platform/qttext/QtCp1252.h"
 #include "platform/views/ColorMap.h"
@@ -59,7 +59,7 @@ std::optional<std::int32_t> askWithDialog(std::optional<std::int32_t> preset) {
 
 }  // namespace
 
-KRColorEditWidget::KRColorEditWidget(QWidget* parent) : QComboBox(parent), asker_(askWithDialog) {
+KRColorEditWidget::KRColorEditWidget(QWidget* parent) : KRComboEditWidget(parent, ListOnly{}), asker_(askWithDialog) {
   setItemDelegate(new SwatchDelegate(*this));
   connect(this, &QComboBox::activated, this, &KRColorEditWidget::chosen);
   showList();
@@ -73,15 +73,10 @@ void KRColorEditWidget::showList() {
   filling_ = false;
 }
 
-void KRColorEditWidget::paintEvent(QPaintEvent*) {
-  QStylePainter p(this);
-  QStyleOptionComboBox option;
-  initStyleOption(&option);
-  p.drawComplexControl(QStyle::CC_ComboBox, option);
+void KRColorEditWidget::paintField(QPainter& p, const QStyleOptionComboBox& option, QRect field) {
   std::int32_t color = list_.Selection();
-  QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
   if (color == NoColorSelected || color == ColorDialogMarker) {
-    p.drawControl(QStyle::CE_ComboBoxLabel, option);
+    KRComboEditWidget::paintField(p, option, field);
     return;
   }
   QRect swatch = swatchRect(field.adjusted(0, 0, -2, 0), list_.colorText(), fontMetrics());

@@ -1,16 +1,17 @@
 #pragma once
 
-#include <QComboBox>
 #include <functional>
 #include <optional>
 
 #include "controls/ColorEditList.h"
+#include "platform/editwidgets/KRComboEditWidget.h"
 
 namespace vn {
 
 // TKRColorEdit: a combo box of colour swatches with their texts
 // (ColorEditList); "Weitere..." asks for a colour through the colour dialog.
-class KRColorEditWidget : public QComboBox {
+// A list-only combo edit with the decoration.
+class KRColorEditWidget : public KRComboEditWidget {
   Q_OBJECT
  public:
   // Asks the user for a colour, preset to the given one; nothing on cancel.
@@ -29,7 +30,7 @@ class KRColorEditWidget : public QComboBox {
 
  protected:
   // The closed box shows the chosen colour's swatch as the list does.
-  void paintEvent(QPaintEvent* event) override;
+  void paintField(QPainter& painter, const QStyleOptionComboBox& option, QRect field) override;
 
  private:
   void chosen(int index);

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QStylePainter>
 
 #include "platform/editwidgets/KREditWidget.h"
 #include "platform/qttext/QtCp1252.h"
@@ -10,18 +11,62 @@
 
 namespace vn {
 
+namespace {
+
+Qt::Alignment textAlignment(int alignment) {
+  return (alignment == 1 ? Qt::AlignRight : alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
+}
+
+// The text part of a combo edit. Where it reaches down to the combo's bottom
+// edge it would cover the underline, so it draws its share of the two lines.
+class ComboEditLine : public QLineEdit {
+ public:
+  ComboEditLine(QComboBox& combo, const EditDecoration& decoration)
+      : QLineEdit(&combo), combo_(combo), decoration_(decoration) {}
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QLineEdit::paintEvent(event);
+    QPainter p(this);
+    p.translate(-pos());
+    paintUnderline(p, combo_, decoration_);
+  }
+
+ private:
+  const QComboBox& combo_;
+  const EditDecoration& decoration_;
+};
+
+}  // namespace
+
 KRComboEditWidget::KRComboEditWidget(QWidget* parent) : QComboBox(parent) {
   setEditable(true);
+  setLineEdit(new ComboEditLine(*this, decoration_));
   setInsertPolicy(QComboBox::NoInsert);
   setColor(color_);
-  connect(this, &QComboBox::editTextChanged, this, [this] { decoration_.OnChange(); });
+  connect(this, &QComboBox::currentTextChanged, this, [this] { decoration_.OnChange(); });
+}
+
+KRComboEditWidget::KRComboEditWidget(QWidget* parent, ListOnly) : QComboBox(parent) {
+  setColor(color_);
+  connect(this, &QComboBox::currentTextChanged, this, [this] { decoration_.OnChange(); });
 }
 
 std::string KRComboEditWidget::text() const { return toCp1252(currentText()); }
 
 void KRComboEditWidget::setColor(std::int32_t color) {
   color_ = color;
-  if (auto pal = setFieldColor(*this, color)) lineEdit()->setPalette(*pal);
+  if (auto pal = setFieldColor(*this, color); pal && lineEdit()) lineEdit()->setPalette(*pal);
+}
+
+void KRComboEditWidget::repaint() {
+  update();
+  if (lineEdit()) lineEdit()->update();
+}
+
+void KRComboEditWidget::setParentColorCode(std::int32_t color) {
+  parentColor_ = color;
+  if (decoration_.takesParentColor()) setColor(color);
 }
 
 void KRComboEditWidget::setEditStyle(TEditStyle style) {
@@ -30,10 +75,9 @@ void KRComboEditWidget::setEditStyle(TEditStyle style) {
 }
 
 void KRComboEditWidget::setTextAlignment(int alignment) {
-  lineEdit()->setAlignment((alignment == 1   ? Qt::AlignRight
-                            : alignment == 2 ? Qt::AlignHCenter
-                                             : Qt::AlignLeft) |
-                           Qt::AlignVCenter);
+  alignment_ = textAlignment(alignment);
+  if (lineEdit()) lineEdit()->setAlignment(alignment_);
+  update();
 }
 
 // Keys reach the combo only while its list is closed.
@@ -45,14 +89,21 @@ void KRComboEditWidget::keyPressEvent(QKeyEvent* event) {
     return;
   }
   char result = decoration_.OnKeyPress(typed);
-  if (result == typed)
+  if (result == typed) {
     QComboBox::keyPressEvent(event);
-  else if (result)
+  } else if (result && lineEdit()) {
     lineEdit()->insert(fromCp1252(std::string(1, result)));
+  } else if (result) {
+    // A list-only combo looks the changed character up in its list.
+    QString changed = fromCp1252(std::string(1, result));
+    QKeyEvent key(QEvent::KeyPress, event->key(), event->modifiers(), changed);
+    QComboBox::keyPressEvent(&key);
+  }
 }
 
 void KRComboEditWidget::focusInEvent(QFocusEvent* event) {
   QComboBox::focusInEvent(event);
+  if (lineEdit()) autoSelectOnEntry(*lineEdit(), autoSelect_, event->reason());
   decoration_.OnEnter();
 }
 
@@ -62,9 +113,28 @@ void KRComboEditWidget::focusOutEvent(QFocusEvent* event) {
 }
 
 void KRComboEditWidget::paintEvent(QPaintEvent* event) {
-  QComboBox::paintEvent(event);
-  QPainter p(this);
+  if (lineEdit()) {
+    QComboBox::paintEvent(event);
+    QPainter p(this);
+    paintUnderline(p, *this, decoration_);
+    return;
+  }
+  QStylePainter p(this);
+  QStyleOptionComboBox option;
+  initStyleOption(&option);
+  option.textAlignment = alignment_;
+  p.drawComplexControl(QStyle::CC_ComboBox, option);
+  QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+  p.fillRect(field, palette().color(QPalette::Base));
+  p.setPen(palette().color(QPalette::Text));
+  paintField(p, option, field);
   paintUnderline(p, *this, decoration_);
+}
+
+void KRComboEditWidget::paintField(QPainter& p, const QStyleOptionComboBox& option, QRect) {
+  QStyleOptionComboBox label = option;
+  label.palette.setColor(QPalette::ButtonText, option.palette.color(QPalette::Text));
+  style()->drawControl(QStyle::CE_ComboBoxLabel, &label, &p, this);
 }
 
 }  // namespace vn

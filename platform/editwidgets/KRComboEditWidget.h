@@ -4,11 +4,16 @@
 
 #include "controls/EditDecoration.h"
 
+class QPainter;
+class QStyleOptionComboBox;
+
 namespace vn {
 
 // TKRComboEdit: an editable combo box with the decoration of the maker's
 // edits. Return is swallowed while the list is closed (with ksReturn it moves
 // the focus on); while the list is open it closes it and selects.
+// The colour and font edits are list-only combo edits with the same
+// decoration: they paint their closed field themselves (paintField).
 class KRComboEditWidget : public QComboBox, protected EditDecorationHost {
   Q_OBJECT
  public:
@@ -18,13 +23,22 @@ class KRComboEditWidget : public QComboBox, protected EditDecorationHost {
   void setEditStyle(TEditStyle style);
   void setTextAlignment(int alignment);  // taLeftJustify, taRightJustify, taCenter
   void setControlColor(std::int32_t color) { decoration_.SetColor(color); }
-  void setParentColorCode(std::int32_t color) { parentColor_ = color; }
+  void setParentColorCode(std::int32_t color);
+  std::int32_t shownColor() const { return color_; }
+  // Entering by keyboard or program selects the whole text.
+  void setAutoSelect(bool on) { autoSelect_ = on; }
 
  protected:
+  // A combo edit without a text part of its own.
+  struct ListOnly {};
+  KRComboEditWidget(QWidget* parent, ListOnly);
+
   void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  // The closed field of a list-only combo edit, already filled in its colour.
+  virtual void paintField(QPainter& painter, const QStyleOptionComboBox& option, QRect field);
 
   std::string text() const override;
   bool focused() const override { return hasFocus(); }
@@ -32,11 +46,13 @@ class KRComboEditWidget : public QComboBox, protected EditDecorationHost {
   void setColor(std::int32_t color) override;
   std::int32_t parentColor() const override { return parentColor_; }
   void focusNext(bool forward) override { focusNextPrevChild(forward); }
-  void repaint() override { update(); }
+  void repaint() override;
 
  private:
   std::int32_t color_ = DecorationWindowColor;
   std::int32_t parentColor_ = -16777201;  // clBtnFace
+  bool autoSelect_ = true;
+  Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignVCenter;
   EditDecoration decoration_{*this};
 };
 

@@ -23,6 +23,8 @@ void applyDecoration(TControl& m, Widget& edit, Touched touched) {
   auto color = [&](const char* name) { return static_cast<std::int32_t>(m.ordinal(name)); };
   auto has = [&](const char* name) { return m.classInfo().findProperty(name) != nullptr; };
   if (touched("Alignment")) edit.setTextAlignment(static_cast<int>(m.ordinal("Alignment")));
+  if constexpr (requires { edit.setAutoSelect(true); })
+    if (has("AutoSelect") && touched("AutoSelect")) edit.setAutoSelect(m.boolean("AutoSelect"));
   if (touched("Color") || touched("ParentColor")) {
     if (TControl* parent = m.Parent(); parent && parent->classInfo().findProperty("Color"))
       edit.setParentColorCode(static_cast<std::int32_t>(parent->ordinal("Color")));
@@ -165,6 +167,7 @@ void KRFontEditView::apply(const std::string& path) {
     edit_->setPopUpSize(static_cast<int>(m.ordinal("PopUpWidth")), static_cast<int>(m.ordinal("PopUpHeight")));
   if (touches(path, "MoveUsedToTop")) edit_->list().SetMoveUsedToTop(m.boolean("MoveUsedToTop"));
   if (touches(path, "DropDownCount")) edit_->setMaxVisibleItems(static_cast<int>(m.ordinal("DropDownCount")));
+  applyDecoration(m, *edit_, [&](std::string_view name) { return touches(path, name); });
 }
 
 KRDateTimeEditView::KRDateTimeEditView(TControl& model, QWidget* parent)
@@ -205,6 +208,7 @@ void KRColorEditView::apply(const std::string& path) {
   if (touches(path, "Selection") || touches(path, "CustomColors"))
     list.SetSelection(static_cast<std::int32_t>(m.ordinal("Selection")));
   edit_->showList();
+  applyDecoration(m, *edit_, [&](std::string_view name) { return touches(path, name); });
 }
 
 namespace {

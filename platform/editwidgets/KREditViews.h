@@ -73,7 +73,7 @@ class KRColorEditView : public ControlView {
 
  protected:
   void apply(const std::string& path) override;
-  QPalette::ColorRole colorRole() const override { return QPalette::Base; }
+  QPalette::ColorRole colorRole() const override { return QPalette::AlternateBase; }
 
  private:
   KRColorEditWidget* edit_;
@@ -86,7 +86,7 @@ class KRFontEditView : public ControlView {
 
  protected:
   void apply(const std::string& path) override;
-  QPalette::ColorRole colorRole() const override { return QPalette::Base; }
+  QPalette::ColorRole colorRole() const override { return QPalette::AlternateBase; }
 
  private:
   KRFontEditWidget* edit_;

@@ -89,8 +89,18 @@ void KREditWidget::keyPressEvent(QKeyEvent* event) {
   }
 }
 
+void autoSelectOnEntry(QLineEdit& edit, bool autoSelect, Qt::FocusReason reason) {
+  // A click places the caret; a window or menu giving the focus back keeps the selection.
+  if (reason == Qt::MouseFocusReason || reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) return;
+  if (autoSelect)
+    edit.selectAll();
+  else
+    edit.deselect();
+}
+
 void KREditWidget::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
+  autoSelectOnEntry(*this, autoSelect_, event->reason());
   decoration_.OnEnter();
 }
 

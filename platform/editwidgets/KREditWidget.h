@@ -14,6 +14,9 @@ namespace vn {
 
 // The character a key types, as the decoration sees it; 0 for none.
 char typedChar(const QKeyEvent& event);
+// Entering an edit with AutoSelect set selects its whole text, unless a mouse
+// click brought the focus; without AutoSelect nothing is selected.
+void autoSelectOnEntry(QLineEdit& edit, bool autoSelect, Qt::FocusReason reason);
 // Paints the edit's field in a colour of the platform's encoding; an invalid
 // colour leaves it as it is. Returns the palette it set, or nothing.
 std::optional<QPalette> setFieldColor(QWidget& edit, std::int32_t color);
@@ -36,6 +39,7 @@ class KREditWidget : public QLineEdit, protected EditDecorationHost {
   void setControlColor(std::int32_t color) { decoration_.SetColor(color); }
   void setParentColorCode(std::int32_t color);
   std::int32_t shownColor() const { return color_; }
+  void setAutoSelect(bool on) { autoSelect_ = on; }
 
  signals:
   // Every change of the text, and after a button click that changed it.
@@ -61,6 +65,7 @@ class KREditWidget : public QLineEdit, protected EditDecorationHost {
 
   std::int32_t color_ = DecorationWindowColor;
   std::int32_t parentColor_ = -16777201;  // clBtnFace
+  bool autoSelect_ = true;
   EditDecoration decoration_{*this};
 };
 

@@ -37,7 +37,7 @@ class FontDelegate : public QStyledItemDelegate {
 }  // namespace
 
 KRFontEditWidget::KRFontEditWidget(QWidget* parent)
-    : QComboBox(parent),
+    : KRComboEditWidget(parent, ListOnly{}),
       preview_(new QWidget(
           this, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus)),
       panel_(new QLabel(preview_)) {

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QComboBox>
-
 #include "controls/FontEditList.h"
+#include "platform/editwidgets/KRComboEditWidget.h"
 
 class QLabel;
 
@@ -11,7 +10,8 @@ namespace vn {
 // TKRFontEdit: a combo box of the installed fonts (fontconfig through Qt) with
 // the recently chosen ones at the top under a double line, and the preview
 // form TPForm that floats beside the open list without taking the focus.
-class KRFontEditWidget : public QComboBox {
+// A list-only combo edit with the decoration.
+class KRFontEditWidget : public KRComboEditWidget {
   Q_OBJECT
  public:
   explicit KRFontEditWidget(QWidget* parent = nullptr);

@@ -1,4 +1,7 @@
 #include <QAbstractItemView>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
@@ -7,12 +10,21 @@
 #include "platform/editwidgets/KREditViews.h"
 #include "platform/stdctrls/KREditClasses.h"
 #include "platform/views/ViewFactory.h"
+#include "tests/editwidgets/FocusWindow.h"
 
 namespace vn {
 
 namespace {
-constexpr std::int32_t Red = 0x0000FF, Orange = 0x0080FF;
+constexpr std::int32_t Red = 0x0000FF, Orange = 0x0080FF, LightBlue = 0xFFE0C0;
+
+// The colour of the closed field, left of the swatch.
+QColor fieldColor(QComboBox& edit) {
+  QStyleOptionComboBox option;
+  option.initFrom(&edit);
+  QRect field = edit.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &edit);
+  return edit.grab().toImage().pixelColor(field.left() + 1, field.top() + 1);
 }
+}  // namespace
 
 class KRColorEditWidgetTest : public QObject {
   Q_OBJECT
@@ -68,6 +80,46 @@ class KRColorEditWidgetTest : public QObject {
     QCOMPARE(edit.list().Selection(), Orange);
     QCOMPARE(edit.currentIndex(), 18);
     QCOMPARE(edit.itemText(19), QString("Weitere..."));
+  }
+
+  void requiredAndFocusColoursShowInTheField() {
+    FocusWindow<KRColorEditWidget> w;
+    KRColorEditWidget* edit = w.edit;
+    QLineEdit* after = w.after;
+    edit->list().SetCustomColors(true);
+    edit->showList();  // nothing chosen: no text
+    edit->decoration().SetRequired(true);
+    edit->decoration().SetFocusedColor(LightBlue);
+    after->setFocus();
+    QCOMPARE(fieldColor(*edit), QColor(255, 255, 0));
+    QTest::keyClick(after, Qt::Key_Tab, Qt::ShiftModifier);
+    QVERIFY(edit->hasFocus());
+    QCOMPARE(fieldColor(*edit), QColor(0xC0, 0xE0, 0xFF));
+    edit->list().SetSelection(Red);
+    edit->showList();  // a text: the saved colour, not yellow
+    QCOMPARE(fieldColor(*edit), QColor(255, 255, 255));
+    QTest::keyClick(edit, Qt::Key_Tab);
+    QVERIFY(after->hasFocus());
+    QCOMPARE(fieldColor(*edit), QColor(255, 255, 255));
+  }
+
+  void theViewAppliesTheDecoration() {
+    registerEditViews();
+    auto object = TKRColorEditClass().create();
+    std::unique_ptr<TControl> model(dynamic_cast<TControl*>(object.release()));
+    model->assign("Color", std::int64_t{0xFFFF00});  // aqua
+    model->assign("FirstCharUpperCase", true);
+    model->assign("FocusedColor", std::int64_t{LightBlue});
+    model->assign("Selection", std::int64_t{Red});
+    QWidget window;
+    auto view = makeControlView(*model, &window);
+    auto* edit = qobject_cast<KRColorEditWidget*>(view->widget());
+    QVERIFY(edit);
+    QVERIFY(edit->decoration().firstCharUpperCase());
+    QCOMPARE(edit->decoration().focusedColor(), LightBlue);
+    QCOMPARE(fieldColor(*edit), QColor(0, 255, 255));
+    model->assign("Required", true);
+    QVERIFY(edit->decoration().required());
   }
 
   void theViewWritesTheSelectionBack() {

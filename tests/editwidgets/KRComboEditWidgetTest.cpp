@@ -1,5 +1,7 @@
 #include <QAbstractItemView>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 #include <QVBoxLayout>
 #include <memory>
@@ -7,6 +9,7 @@
 #include "platform/editwidgets/KRComboEditWidget.h"
 #include "platform/editwidgets/KREditViews.h"
 #include "platform/stdctrls/KREditClasses.h"
+#include "platform/views/ColorMap.h"
 #include "platform/views/ViewFactory.h"
 
 namespace vn {
@@ -74,6 +77,50 @@ class KRComboEditWidgetTest : public QObject {
     QCOMPARE(base(*w.combo), QColor(0xC0, 0xE0, 0xFF));
     QTest::keyClicks(w.combo, "x");
     QCOMPARE(base(*w.combo), QColor(255, 255, 255));
+  }
+
+  void underlineStyleDrawsBothLinesAcrossTheWholeWidth_data() {
+    QTest::addColumn<QString>("style");
+    QTest::newRow("fusion") << "fusion";
+    QTest::newRow("windows") << "windows";  // its text part reaches the bottom edge
+  }
+
+  // Both lines run under the text part and the drop button alike, also while typing.
+  void underlineStyleDrawsBothLinesAcrossTheWholeWidth() {
+    QFETCH(QString, style);
+    std::unique_ptr<QStyle> look(QStyleFactory::create(style));
+    KRComboEditWidget combo;
+    combo.setStyle(look.get());
+    combo.resize(120, 21);
+    combo.setEditStyle(TEditStyle::esUnderline);
+    combo.decoration().SetLineStyle(TBevelStyle::bsLowered);
+    combo.show();
+    combo.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&combo));
+    combo.setFocus();
+    QTest::keyClicks(&combo, "Montag");
+    QImage image = combo.grab().toImage();
+    for (int x : {2, 40, 117}) {
+      QCOMPARE(image.pixelColor(x, 19), toQColor(DecorationBtnShadowColor));
+      QCOMPARE(image.pixelColor(x, 20), toQColor(DecorationBtnHighlightColor));
+    }
+    combo.decoration().SetLineStyle(TBevelStyle::bsRaised);
+    image = combo.grab().toImage();
+    QCOMPARE(image.pixelColor(40, 19), toQColor(DecorationBtnHighlightColor));
+    QCOMPARE(image.pixelColor(40, 20), toQColor(DecorationBtnShadowColor));
+  }
+
+  void autoSelectSelectsTheTextOnEnteringByKeyboardOnly() {
+    Window w;
+    w.combo->setEditText("FormShow");
+    w.after->setFocus();
+    QTest::keyClick(w.after, Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(w.combo->lineEdit()->selectedText(), QString("FormShow"));
+    w.combo->setAutoSelect(false);
+    w.after->setFocus();
+    QTest::keyClick(w.after, Qt::Key_Tab, Qt::ShiftModifier);
+    QVERIFY(w.combo->hasFocus());
+    QVERIFY(!w.combo->lineEdit()->hasSelectedText());
   }
 
   void theViewShowsItemsAndWritesTextBack() {

@@ -2,7 +2,6 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
-#include <QVBoxLayout>
 #include <memory>
 
 #include "platform/classes/PropertyBuilders.h"
@@ -13,32 +12,15 @@
 #include "platform/stdctrls/StdCtrls.h"
 #include "platform/views/ColorMap.h"
 #include "platform/views/ViewFactory.h"
+#include "tests/editwidgets/FocusWindow.h"
 
 namespace vn {
 
 namespace {
 constexpr std::int32_t LightBlue = 0xFFE0C0;
 
-// A window with a plain line edit before and after the edit under test, so
-// that the focus has somewhere to come from and go to.
 template <typename Edit>
-struct Window {
-  QWidget window;
-  QLineEdit* before = new QLineEdit(&window);
-  Edit* edit = new Edit(&window);
-  QLineEdit* after = new QLineEdit(&window);
-  Window() {
-    auto* layout = new QVBoxLayout(&window);
-    for (QWidget* w : {static_cast<QWidget*>(before), static_cast<QWidget*>(edit), static_cast<QWidget*>(after)})
-      layout->addWidget(w);
-    window.show();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    before->setFocus();
-  }
-  void tabIn() { QTest::keyClick(before, Qt::Key_Tab); }
-  void tabOut() { QTest::keyClick(edit, Qt::Key_Tab); }
-};
+using Window = FocusWindow<Edit>;
 
 QColor base(const QWidget& w) { return w.palette().color(QPalette::Base); }
 }  // namespace

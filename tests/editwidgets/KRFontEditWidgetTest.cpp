@@ -1,5 +1,8 @@
 #include <QAbstractItemView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -8,7 +11,9 @@
 #include "platform/editwidgets/KREditViews.h"
 #include "platform/editwidgets/KRFontEditWidget.h"
 #include "platform/stdctrls/KREditClasses.h"
+#include "platform/views/ColorMap.h"
 #include "platform/views/ViewFactory.h"
+#include "tests/editwidgets/FocusWindow.h"
 
 namespace vn {
 
@@ -61,6 +66,28 @@ class KRFontEditWidgetTest : public QObject {
     QVERIFY(!edit.preview()->isVisible());
   }
 
+  void focusColourAndUnderlineShowOnTheClosedField() {
+    FocusWindow<KRFontEditWidget> w;
+    KRFontEditWidget* edit = w.edit;
+    QLineEdit* after = w.after;
+    edit->setFontNames({"Alpha", "Beta"});
+    edit->decoration().SetFocusedColor(0xFFE0C0);
+    after->setFocus();
+    QTest::keyClick(after, Qt::Key_Tab, Qt::ShiftModifier);
+    QVERIFY(edit->hasFocus());
+    QStyleOptionComboBox option;
+    option.initFrom(edit);
+    QRect field = edit->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, edit);
+    QCOMPARE(edit->grab().toImage().pixelColor(field.left() + 1, field.top() + 1), QColor(0xC0, 0xE0, 0xFF));
+    QTest::keyClick(edit, Qt::Key_Tab);
+    QCOMPARE(edit->grab().toImage().pixelColor(field.left() + 1, field.top() + 1), QColor(255, 255, 255));
+    edit->setEditStyle(TEditStyle::esUnderline);
+    edit->decoration().SetLineStyle(TBevelStyle::bsLowered);
+    QImage image = edit->grab().toImage();
+    QCOMPARE(image.pixelColor(field.left() + 1, edit->height() - 2), toQColor(DecorationBtnShadowColor));
+    QCOMPARE(image.pixelColor(field.left() + 1, edit->height() - 1), toQColor(DecorationBtnHighlightColor));
+  }
+
   void theViewWritesTheChosenFontBack() {
     registerEditViews();
     auto object = TKRFontEditClass().create();
@@ -79,6 +106,8 @@ class KRFontEditWidgetTest : public QObject {
     QCOMPARE(model->text("FontName"), std::string("Alpha"));
     model->assign("MoveUsedToTop", false);
     QVERIFY(!edit->list().moveUsedToTop());
+    model->assign("FocusedColor", std::int64_t{0xFFE0C0});
+    QCOMPARE(edit->decoration().focusedColor(), 0xFFE0C0);
   }
 };
 

@@ -16,6 +16,7 @@
 #include "platform/inspector/PropertyEditorDelegate.h"
 #include "platform/inspector/StringListDialog.h"
 #include "platform/inspectormodel/PropertyText.h"
+#include "platform/inspectormodel/TabOrderMove.h"
 #include "platform/qttext/QtCp1252.h"
 
 namespace vn {
@@ -25,6 +26,10 @@ namespace {
 constexpr int kRowRole = Qt::UserRole + 1;
 
 bool isNameRow(const PropertyInspector::Row& row) { return row.path == "Name"; }
+
+bool isTabOrderRow(const PropertyInspector::Row& row) {
+  return row.path == "TabOrder" && row.props.front()->kind == PropertyKind::Integer;
+}
 
 // The font's style set, one bit per TFontStyle ordinal.
 enum FontStyleBit { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
@@ -206,8 +211,22 @@ bool PropertyInspector::applyText(const Row& row, const std::string& text) {
     QMessageBox::warning(this, QString(), fromCp1252(message));
     return false;
   }
-  apply(row, parsed.value());
+  if (isTabOrderRow(row)) {
+    moveInTabOrder(std::get<std::int64_t>(parsed.value()));
+  } else {
+    apply(row, parsed.value());
+  }
   return true;
+}
+
+void PropertyInspector::moveInTabOrder(std::int64_t place) {
+  std::vector<TControl*> controls;
+  for (TComponent* c : components_)
+    if (auto* control = dynamic_cast<TControl*>(c)) controls.push_back(control);
+  std::vector<PropertyCommand::Change> changes;
+  for (const TabOrderChange& c : vn::moveInTabOrder(controls, place))
+    changes.push_back({c.control, "TabOrder", c.before, c.after});
+  commit(std::move(changes));
 }
 
 std::vector<std::string> PropertyInspector::componentChoices(const Row& row) const {

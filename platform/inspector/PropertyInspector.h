@@ -82,6 +82,9 @@ class PropertyInspector : public QTreeWidget, private ComponentObserver {
   void watch(bool on);
   std::string refusal(const Row& row, const PropertyValue& value) const;
   void apply(const Row& row, const PropertyValue& value);
+  // A typed TabOrder: the components move there in their parents' tab orders,
+  // which stay dense, as one step.
+  void moveInTabOrder(std::int64_t place);
   // One step of the history for all changes; nothing for none.
   void commit(std::vector<PropertyCommand::Change> changes);
 

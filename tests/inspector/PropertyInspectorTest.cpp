@@ -379,6 +379,35 @@ class PropertyInspectorTest : public QObject {
     QCOMPARE(history_.count(), std::size_t{0});
   }
 
+  void aTypedTabOrderMovesTheControlAndTheSiblingsCloseUp() {
+    TControl* button3 = place(vn::TButtonClass(), "Button3");
+    auto orders = [&] {
+      return std::vector<std::int64_t>{button1_->ordinal("TabOrder"), button2_->ordinal("TabOrder"),
+                                       button3->ordinal("TabOrder")};
+    };
+    QCOMPARE(orders(), (std::vector<std::int64_t>{0, 1, 2}));
+    inspector_->assignObjects({button3});
+    typeInto("TabOrder", "0");
+    QTRY_COMPARE(orders(), (std::vector<std::int64_t>{1, 2, 0}));
+    QCOMPARE(history_.count(), std::size_t{1});
+    QTRY_COMPARE(shown("TabOrder"), QStringLiteral("0"));
+
+    inspector_->assignObjects({button1_});
+    typeInto("TabOrder", "99");  // after the last: the last
+    QTRY_COMPARE(orders(), (std::vector<std::int64_t>{2, 1, 0}));
+    QTRY_COMPARE(shown("TabOrder"), QStringLiteral("2"));
+    inspector_->assignObjects({button1_});  // a fresh click on the row opens the editor again
+    typeInto("TabOrder", "-7");             // before the first: the first
+    QTRY_COMPARE(orders(), (std::vector<std::int64_t>{0, 2, 1}));
+    QCOMPARE(history_.count(), std::size_t{3});
+    history_.undo();
+    QCOMPARE(orders(), (std::vector<std::int64_t>{2, 1, 0}));
+    history_.undo();
+    QCOMPARE(orders(), (std::vector<std::int64_t>{1, 2, 0}));
+    history_.undo();
+    QCOMPARE(orders(), (std::vector<std::int64_t>{0, 1, 2}));
+  }
+
   void aPictureIsLoadedAndClearedOneStepEach() {
     TControl* image1 = place(vn::TImageClass(), "Image1");
     TControl* image2 = place(vn::TImageClass(), "Image2");

@@ -45,6 +45,7 @@ BENCHMARK(BM_SwitchThousandControlsToTestModeAndBack)->Unit(benchmark::kMillisec
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qputenv("VARNEL_REGISTRY_DIR", QByteArray::fromStdString((fs::temp_directory_path() / "vn-bench-registry").string()));
+  vn::preferRepaintingMovedControls();
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

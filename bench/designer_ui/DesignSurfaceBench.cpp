@@ -1,6 +1,7 @@
 // Editing on the design surface of a 1,000-control document, through the real
 // main window on the offscreen platform: a keyboard move of everything
-// selected until painted, a paste of 500 controls and the undo of that paste.
+// selected until painted into the window, a paste of 500 controls and the undo
+// of that paste.
 // Each runs five times; read the medians (the machines here are shared).
 #include <filesystem>
 
@@ -27,19 +28,34 @@ std::vector<vn::TControl*> controlsOf(vn::TfrmMain& window, std::size_t count) {
   return out;
 }
 
+// Counts the paint events a widget gets, to show that each iteration painted.
+struct PaintCounter : QObject {
+  int paints = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
 void BM_KeyboardMoveOfThousandSelectedUntilPainted(benchmark::State& state) {
   vn::bench::Designer d;
   if (!d.window.LoadDocument(d.file.string())) state.SkipWithError("the document did not load");
   d.window.designer().setSelection(controlsOf(d.window, 1000));
   QWidget* form = d.window.designForm();
+  // Painting goes into the window's backing store as on screen, which needs an exposed window.
+  if (!QTest::qWaitForWindowExposed(form)) state.SkipWithError("the design form was not exposed");
+  PaintCounter counter;
+  form->installEventFilter(&counter);
   bool right = true;
   for (auto _ : state) {
     QTest::keyClick(form, right ? Qt::Key_Right : Qt::Key_Left, Qt::ControlModifier);
     right = !right;
-    QImage painted = form->grab().toImage();
-    benchmark::DoNotOptimize(painted.constBits());
+    form->repaint();
   }
+  form->removeEventFilter(&counter);
   state.counters["selected"] = static_cast<double>(d.window.designer().selectedControls().size());
+  state.counters["form paints per move"] =
+      static_cast<double>(counter.paints) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_KeyboardMoveOfThousandSelectedUntilPainted)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
@@ -93,6 +109,7 @@ BENCHMARK(BM_UndoOfPasteFiveHundred)->Unit(benchmark::kMillisecond)->Repetitions
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qputenv("VARNEL_REGISTRY_DIR", QByteArray::fromStdString((fs::temp_directory_path() / "vn-bench-registry").string()));
+  vn::preferRepaintingMovedControls();
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

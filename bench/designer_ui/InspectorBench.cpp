@@ -10,6 +10,7 @@
 #include <QApplication>
 
 #include "bench/designer_ui/ControlDocument.h"
+#include "platform/views/FormView.h"
 #include "platform/classes/TControl.h"
 #include "platform/inspector/PropertyInspector.h"
 
@@ -62,6 +63,7 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qputenv("VARNEL_REGISTRY_DIR",
           QByteArray::fromStdString((std::filesystem::temp_directory_path() / "vn-bench-registry").string()));
+  vn::preferRepaintingMovedControls();
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

@@ -56,12 +56,13 @@ TControl& containerOf(TControl& control, TControl& form) {
 
 std::vector<TControl*> outermostControls(const std::vector<TControl*>& selection, const TControl& form) {
   std::unordered_set<const TControl*> chosen(selection.begin(), selection.end());
+  std::unordered_set<const TControl*> taken;
   std::vector<TControl*> result;
   for (TControl* c : selection) {
     if (c == &form) continue;
     bool inside = false;
     for (const TControl* p = c->Parent(); p && p != &form && !inside; p = p->Parent()) inside = chosen.count(p) > 0;
-    if (!inside && std::find(result.begin(), result.end(), c) == result.end()) result.push_back(c);
+    if (!inside && taken.insert(c).second) result.push_back(c);
   }
   return result;
 }

@@ -300,6 +300,9 @@ void DesignSurface::moveBy(int dx, int dy) {
     after.top += dy;
     changes.push_back({c, before, after});
   }
+  // With the whole form marked for repainting first, Qt skips the bookkeeping of
+  // every moved control's old and new area.
+  form_->update();
   for (const auto& c : changes) applyBounds(*c.control, c.after);
   commitBounds(std::move(changes));
 }

@@ -1,5 +1,7 @@
 #include "platform/designsurface/SurfaceOverlay.h"
 
+#include <algorithm>
+
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -15,6 +17,13 @@ SurfaceOverlay::SurfaceOverlay(QWidget* form) : QWidget(form) {
 }
 
 void SurfaceOverlay::setSelected(const std::vector<QWidget*>& widgets) {
+  // Every change to the design sets the selection again, mostly unchanged.
+  if (std::equal(selected_.begin(), selected_.end(), widgets.begin(), widgets.end(),
+                 [](const QPointer<QWidget>& had, QWidget* now) { return had == now; })) {
+    raise();
+    update();
+    return;
+  }
   for (auto& w : selected_)
     if (w && w != parentWidget()) w->removeEventFilter(this);
   selected_.clear();

@@ -48,9 +48,9 @@ void ControlView::apply(const std::string& path) {
   if (touches(path, "Left") || touches(path, "Top") || touches(path, "Width") || touches(path, "Height"))
     widget_->setGeometry(static_cast<int>(model_->Left()), static_cast<int>(model_->Top()),
                          static_cast<int>(model_->Width()), static_cast<int>(model_->Height()));
-  if (has("Enabled") && touches(path, "Enabled")) widget_->setEnabled(model_->boolean("Enabled"));
-  if (has("Visible") && touches(path, "Visible")) widget_->setVisible(designing_ || model_->boolean("Visible"));
-  if ((has("Hint") && touches(path, "Hint")) || (has("ShowHint") && touches(path, "ShowHint"))) {
+  if (touches(path, "Enabled") && has("Enabled")) widget_->setEnabled(model_->boolean("Enabled"));
+  if (touches(path, "Visible") && has("Visible")) widget_->setVisible(designing_ || model_->boolean("Visible"));
+  if ((touches(path, "Hint") && has("Hint")) || (touches(path, "ShowHint") && has("ShowHint"))) {
     bool show = !has("ShowHint") || model_->boolean("ShowHint");
     widget_->setToolTip(show ? fromCp1252(model_->text("Hint")) : QString());
   }

@@ -50,6 +50,10 @@ bool touches(const std::string& path, std::string_view name) {
 
 }  // namespace
 
+void preferRepaintingMovedControls() {
+  if (!qEnvironmentVariableIsSet("QT_NO_FAST_MOVE")) qputenv("QT_NO_FAST_MOVE", "1");
+}
+
 FormView::FormView(TControl& form, QWidget* owner)
     : QWidget(owner, Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                          Qt::WindowCloseButtonHint),

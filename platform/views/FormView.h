@@ -16,6 +16,12 @@ namespace vn {
 
 class ControlView;
 
+// To be called before the QApplication exists. Before Qt moves an opaque widget
+// by scrolling its pixels it checks every sibling above it for overlap; a design
+// form moving a thousand controls at once would pay that check a million times,
+// and it repaints what moved anyway.
+void preferRepaintingMovedControls();
+
 // The design form: a window of its own that stays above its owner window and
 // shows a form model with a view for every control on it.
 //

@@ -11,11 +11,13 @@
 #include "designer/ui/RegisterFileType.h"
 #include "designer/ui/TfrmMain.h"
 #include "platform/editwidgets/KREditViews.h"
+#include "platform/views/FormView.h"
 #include "platform/qttext/QtGermanTranslations.h"
 #include "shared/about/MakerViews.h"
 #include "shared/about/ProgramIcons.h"
 
 int main(int argc, char** argv) {
+  vn::preferRepaintingMovedControls();
   QApplication app(argc, argv);
   vn::installGermanQtTranslations(app);
   QApplication::setApplicationName(QStringLiteral("Varnel Form Designer"));

@@ -41,9 +41,9 @@ class ObjectTextLexer {
   bool stringIsWide() const { return stringWide_; }
   const std::string& stringText() const { return string_; }
   const std::u16string& wideText() const { return wide_; }
-  // Moves the decoded string out of the token.
-  std::string takeString() { return std::move(string_); }
-  std::u16string takeWide() { return std::move(wide_); }
+  // Trades the decoded string for `other`, whose room the next string token reuses.
+  void swapString(std::string& other) { string_.swap(other); }
+  void swapWide(std::u16string& other) { wide_.swap(other); }
 
   // After the "{" token: the hexadecimal digits up to and including "}".
   std::vector<std::uint8_t> readBinary();

@@ -22,11 +22,43 @@ void ObjectTextReader::checkDepth(int depth) {
   if (depth > kMaxDepth) lexer_.fail("nesting deeper than " + std::to_string(kMaxDepth) + " levels");
 }
 
+namespace {
+
+// Collects the blocks into one tree.
+class TreeBuilder : public ObjectSink {
+ public:
+  ObjectNode take() { return std::move(root_); }
+
+  void beginObject(const ObjectNode& header) override {
+    ObjectNode& node = open_.empty() ? root_ : open_.back()->children.emplace_back();
+    node.flavor = header.flavor;
+    node.name = header.name;
+    node.className = header.className;
+    node.position = header.position;
+    node.line = header.line;
+    open_.push_back(&node);
+  }
+  void property(PropertyNode& prop) override { open_.back()->properties.push_back(std::move(prop)); }
+  void endObject() override { open_.pop_back(); }
+
+ private:
+  ObjectNode root_;
+  // Each open block is the last child of the one before it, which takes no
+  // other child while it is open: the pointers stay good.
+  std::vector<ObjectNode*> open_;
+};
+
+}  // namespace
+
 ObjectNode ObjectTextReader::readObject() {
+  TreeBuilder tree;
+  readObject(tree);
+  return tree.take();
+}
+
+void ObjectTextReader::readObject(ObjectSink& sink) {
   lexer_.next();
-  ObjectNode root;
-  readObjectBlock(root, 0);
-  return root;
+  readObjectBlock(sink, 0);
 }
 
 namespace {
@@ -36,9 +68,11 @@ bool startsObject(const ObjectTextLexer& lexer) {
 }  // namespace
 
 // On return the current token is the block's "end".
-void ObjectTextReader::readObjectBlock(ObjectNode& node, int depth) {
+void ObjectTextReader::readObjectBlock(ObjectSink& sink, int depth) {
   checkDepth(depth);
+  ObjectNode& node = header_;
   node.line = lexer_.line();
+  node.flavor = ObjectFlavor::Object;
   if (lexer_.isKeyword("inherited"))
     node.flavor = ObjectFlavor::Inherited;
   else if (lexer_.isKeyword("inline"))
@@ -47,17 +81,18 @@ void ObjectTextReader::readObjectBlock(ObjectNode& node, int depth) {
     expected("'object', 'inherited' or 'inline'");
   lexer_.next();
   if (lexer_.kind() != Kind::Ident) expected("identifier");
-  std::string first(lexer_.tokenText());
+  node.name.assign(lexer_.tokenText());
   lexer_.next();
   if (lexer_.isSymbol(':')) {
     lexer_.next();
     if (lexer_.kind() != Kind::Ident) expected("class name");
-    node.name = std::move(first);
-    node.className = lexer_.tokenText();
+    node.className.assign(lexer_.tokenText());
     lexer_.next();
   } else {
-    node.className = std::move(first);
+    node.className.swap(node.name);
+    node.name.clear();
   }
+  node.position.reset();
   if (lexer_.isSymbol('[')) {
     lexer_.next();
     if (lexer_.kind() != Kind::Integer) expected("integer");
@@ -65,20 +100,22 @@ void ObjectTextReader::readObjectBlock(ObjectNode& node, int depth) {
     lexer_.next();
     expectSymbol(']');
   }
-  // Most controls write a dozen or so values; one allocation instead of five.
-  if (!lexer_.isKeyword("end") && !startsObject(lexer_)) node.properties.reserve(16);
+  sink.beginObject(node);
   while (!lexer_.isKeyword("end") && !startsObject(lexer_)) {
     if (lexer_.kind() != Kind::Ident) expected("property name or 'end'");
-    readProperty(node.properties.emplace_back(), depth);
+    readProperty(property_, depth);
+    sink.property(property_);
   }
   while (!lexer_.isKeyword("end")) {
     if (!startsObject(lexer_)) expected("'object' or 'end'");
-    readObjectBlock(node.children.emplace_back(), depth + 1);
+    readObjectBlock(sink, depth + 1);
     lexer_.next();
   }
+  sink.endObject();
 }
 
-std::string ObjectTextReader::readDottedName(std::string name) {
+// Appends ".Name" parts while the input has them.
+void ObjectTextReader::readDottedName(std::string& name) {
   while (lexer_.isSymbol('.')) {
     lexer_.next();
     if (lexer_.kind() != Kind::Ident) expected("identifier after '.'");
@@ -86,15 +123,14 @@ std::string ObjectTextReader::readDottedName(std::string name) {
     name += lexer_.tokenText();
     lexer_.next();
   }
-  return name;
 }
 
 // The current token is the property's first name.
 void ObjectTextReader::readProperty(PropertyNode& prop, int depth) {
   prop.line = lexer_.line();
-  std::string first(lexer_.tokenText());
+  prop.path.assign(lexer_.tokenText());
   lexer_.next();
-  prop.path = readDottedName(std::move(first));
+  readDottedName(prop.path);
   expectSymbol('=');
   readValue(prop.value, depth + 1);
 }
@@ -110,6 +146,7 @@ void ObjectTextReader::readProperties(std::vector<PropertyNode>& out, int depth)
 // Reads the value at the current token and moves past it.
 void ObjectTextReader::readValue(ValueNode& value, int depth) {
   checkDepth(depth);
+  value.clear();
   switch (lexer_.kind()) {
     case Kind::Integer:
       value.type = ValueNode::Type::Integer;
@@ -137,13 +174,12 @@ void ObjectTextReader::readValue(ValueNode& value, int depth) {
       lexer_.next();
       return;
     }
-    case Kind::Ident: {
-      std::string first(lexer_.tokenText());
-      lexer_.next();
+    case Kind::Ident:
       value.type = ValueNode::Type::Ident;
-      value.text = readDottedName(std::move(first));
+      value.text.assign(lexer_.tokenText());
+      lexer_.next();
+      readDottedName(value.text);
       return;
-    }
     case Kind::String:
       return readString(value);
     case Kind::Symbol:
@@ -169,14 +205,16 @@ void ObjectTextReader::readValue(ValueNode& value, int depth) {
   expected("value");
 }
 
+// The decoded text changes places with the node's string, whose room the lexer
+// then uses for the next string token.
 void ObjectTextReader::readString(ValueNode& value) {
   bool wide = lexer_.stringIsWide();
-  std::string bytes;
-  std::u16string units;
+  std::string& bytes = value.text;
+  std::u16string& units = value.wide;
   if (wide)
-    units = lexer_.takeWide();
+    lexer_.swapWide(units);
   else
-    bytes = lexer_.takeString();
+    lexer_.swapString(bytes);
   for (;;) {
     lexer_.next();
     if (!lexer_.isSymbol('+')) break;
@@ -184,6 +222,7 @@ void ObjectTextReader::readString(ValueNode& value) {
     if (lexer_.kind() != Kind::String) expected("string after '+'");
     if (lexer_.stringIsWide() && !wide) {
       units = cp1252ToUtf16(bytes);
+      bytes.clear();
       wide = true;
     }
     if (wide)
@@ -191,13 +230,7 @@ void ObjectTextReader::readString(ValueNode& value) {
     else
       bytes += lexer_.stringText();
   }
-  if (wide) {
-    value.type = ValueNode::Type::WideString;
-    value.wide = std::move(units);
-  } else {
-    value.type = ValueNode::Type::String;
-    value.text = std::move(bytes);
-  }
+  value.type = wide ? ValueNode::Type::WideString : ValueNode::Type::String;
 }
 
 void ObjectTextReader::readSet(ValueNode& value) {

@@ -2,6 +2,19 @@
 
 namespace vn {
 
+void ValueNode::clear() {
+  type = Type::Integer;
+  integer = 0;
+  number = 0;
+  floatKind = FloatKind::Extended;
+  text.clear();
+  wide.clear();
+  names.clear();
+  items.clear();
+  collection.clear();
+  bytes.clear();
+}
+
 ValueNode ValueNode::makeInteger(std::int64_t v) {
   ValueNode n;
   n.type = Type::Integer;

@@ -29,6 +29,9 @@ struct ValueNode {
   std::vector<CollectionItem> collection;
   std::vector<std::uint8_t> bytes;  // Binary
 
+  // Back to an Integer 0, keeping the room of the strings and lists.
+  void clear();
+
   static ValueNode makeInteger(std::int64_t v);
   static ValueNode makeFloat(double v, FloatKind kind = FloatKind::Extended);
   static ValueNode makeIdent(std::string name);

@@ -79,22 +79,10 @@ const char* expectedFor(PropertyKind kind) {
   return "value";
 }
 
-class TreeReader {
- public:
-  TreeReader(TComponent& root, const ClassRegistry& classes) : root_(root), classes_(classes) {}
-
-  void read(const ObjectNode& tree) {
-    root_.setLoading(true);
-    loaded_.push_back(&root_);
-    if (!tree.name.empty()) guarded(tree.line, [&] { root_.SetName(tree.name); });
-    properties(root_, tree.properties);
-    for (const ObjectNode& child : tree.children) component(child, root_);
-    for (TComponent* c : loaded_) c->Loaded();
-  }
-
- private:
+// The values of one object's property lines, set through its setters.
+struct Assign {
   template <typename F>
-  void guarded(int line, F&& f) {
+  static void guarded(int line, F&& f) {
     try {
       f();
     } catch (const PropertyError& e) {
@@ -102,28 +90,7 @@ class TreeReader {
     }
   }
 
-  void component(const ObjectNode& node, TComponent& enclosing) {
-    const ClassInfo* cls = classes_.FindClass(node.className);
-    if (!cls) throw ObjectTextError(node.line, "class " + node.className + " not found");
-    if (cls->isAbstract()) throw ObjectTextError(node.line, "class " + node.className + " cannot be created");
-    std::unique_ptr<TPersistent> object = cls->create();
-    auto* created = dynamic_cast<TComponent*>(object.get());
-    if (!created) throw ObjectTextError(node.line, "class " + node.className + " is not a component");
-    object.release();
-    std::unique_ptr<TComponent> owned(created);
-    owned->setLoading(true);
-    guarded(node.line, [&] { owned->SetName(node.name); });
-    if (root_.FindComponent(node.name)) throw ObjectTextError(node.line, "duplicate component name " + node.name);
-    TComponent& c = root_.InsertComponent(std::move(owned));
-    loaded_.push_back(&c);
-    auto* control = dynamic_cast<TControl*>(&c);
-    auto* parent = dynamic_cast<TControl*>(&enclosing);
-    if (control && parent) guarded(node.line, [&] { control->SetParent(parent); });
-    properties(c, node.properties);
-    for (const ObjectNode& child : node.children) component(child, c);
-  }
-
-  void properties(TPersistent& target, const std::vector<PropertyNode>& props) {
+  static void properties(TPersistent& target, const std::vector<PropertyNode>& props) {
     for (const PropertyNode& p : props) guarded(p.line, [&] { property(target, p); });
   }
 
@@ -141,7 +108,7 @@ class TreeReader {
 
   // "Font.Name" walks into sub-objects; "Lines.Strings" and "Picture.Data" name
   // the string list and the picture themselves.
-  void property(TPersistent& target, const PropertyNode& p) {
+  static void property(TPersistent& target, const PropertyNode& p) {
     TPersistent* object = &target;
     std::string_view rest = p.path;
     for (;;) {
@@ -181,7 +148,7 @@ class TreeReader {
 
   static bool isString(const ValueNode& v) { return v.type == Type::String || v.type == Type::WideString; }
 
-  void assignWhole(TPersistent& object, const PropInfo& prop, const PropertyNode& p) {
+  static void assignWhole(TPersistent& object, const PropInfo& prop, const PropertyNode& p) {
     const ValueNode& v = p.value;
     if (prop.kind == PropertyKind::Strings) {
       if (v.type != Type::List) wrongKind(p, prop.kind);
@@ -200,7 +167,7 @@ class TreeReader {
       object.setValue(prop, Bytes(v.bytes));
   }
 
-  void assign(TPersistent& object, const PropInfo& prop, const PropertyNode& p) {
+  static void assign(TPersistent& object, const PropInfo& prop, const PropertyNode& p) {
     const ValueNode& v = p.value;
     switch (prop.kind) {
       case PropertyKind::Integer:
@@ -297,16 +264,87 @@ class TreeReader {
         wrongKind(p, prop.kind);
     }
   }
-
-  TComponent& root_;
-  const ClassRegistry& classes_;
-  std::vector<TComponent*> loaded_;
 };
 
 }  // namespace
 
+ComponentBuilder::ComponentBuilder(TComponent& root, const ClassRegistry& classes) : root_(root), classes_(classes) {}
+
+ComponentBuilder::~ComponentBuilder() = default;
+
+void ComponentBuilder::beginObject(const ObjectNode& header) {
+  if (fault_) return;
+  try {
+    open_.push_back(open_.empty() ? &rootObject(header) : &component(header, *open_.back()));
+  } catch (...) {
+    fault_ = std::current_exception();
+  }
+}
+
+void ComponentBuilder::property(PropertyNode& prop) { apply(prop); }
+
+void ComponentBuilder::apply(const PropertyNode& prop) {
+  if (fault_) return;
+  try {
+    Assign::guarded(prop.line, [&] { Assign::property(*open_.back(), prop); });
+  } catch (...) {
+    fault_ = std::current_exception();
+  }
+}
+
+void ComponentBuilder::endObject() {
+  if (fault_) return;
+  open_.pop_back();
+  if (!open_.empty()) return;
+  try {
+    for (TComponent* c : loaded_) c->Loaded();
+  } catch (...) {
+    fault_ = std::current_exception();
+  }
+}
+
+void ComponentBuilder::finish() const {
+  if (fault_) std::rethrow_exception(fault_);
+}
+
+void ComponentBuilder::walk(const ObjectNode& node) {
+  beginObject(node);
+  for (const PropertyNode& p : node.properties) apply(p);
+  for (const ObjectNode& child : node.children) walk(child);
+  endObject();
+}
+
+TComponent& ComponentBuilder::rootObject(const ObjectNode& tree) {
+  root_.setLoading(true);
+  loaded_.push_back(&root_);
+  if (!tree.name.empty()) Assign::guarded(tree.line, [&] { root_.SetName(tree.name); });
+  return root_;
+}
+
+TComponent& ComponentBuilder::component(const ObjectNode& node, TComponent& enclosing) {
+  const ClassInfo* cls = classes_.FindClass(node.className);
+  if (!cls) throw ObjectTextError(node.line, "class " + node.className + " not found");
+  if (cls->isAbstract()) throw ObjectTextError(node.line, "class " + node.className + " cannot be created");
+  std::unique_ptr<TPersistent> object = cls->create();
+  auto* created = dynamic_cast<TComponent*>(object.get());
+  if (!created) throw ObjectTextError(node.line, "class " + node.className + " is not a component");
+  object.release();
+  std::unique_ptr<TComponent> owned(created);
+  owned->setLoading(true);
+  Assign::guarded(node.line, [&] { owned->SetName(node.name); });
+  if (root_.FindComponent(node.name)) throw ObjectTextError(node.line, "duplicate component name " + node.name);
+  TComponent& c = root_.InsertComponent(std::move(owned));
+  loaded_.push_back(&c);
+  auto* control = dynamic_cast<TControl*>(&c);
+  auto* parent = dynamic_cast<TControl*>(&enclosing);
+  if (control && parent) Assign::guarded(node.line, [&] { control->SetParent(parent); });
+  return c;
+}
+
 void treeToComponents(const ObjectNode& tree, TComponent& root, const ClassRegistry& classes) {
-  TreeReader(root, classes).read(tree);
+  ComponentBuilder builder(root, classes);
+  builder.walk(tree);
+  builder.finish();
 }
 
 }  // namespace vn

@@ -19,17 +19,25 @@ std::unique_ptr<TForm> newForm() {
   return std::unique_ptr<TForm>(form);
 }
 
-// Builds the form of a tree; any fault becomes an ObjectTextError.
-std::unique_ptr<TForm> formOf(const ObjectNode& tree, const ClassRegistry& classes, std::size_t offset) {
+// Any fault of building a form becomes an ObjectTextError at `offset`.
+template <typename F>
+std::unique_ptr<TForm> built(std::size_t offset, F&& build) {
   try {
-    std::unique_ptr<TForm> form = newForm();
-    treeToComponents(tree, *form, classes);
-    return form;
+    return build();
   } catch (const ObjectTextError& e) {
     throw ObjectTextError(e.line(), e.message(), offset);
   } catch (const std::exception& e) {
     throw ObjectTextError(0, e.what(), offset);
   }
+}
+
+// Builds the form of a tree.
+std::unique_ptr<TForm> formOf(const ObjectNode& tree, const ClassRegistry& classes, std::size_t offset) {
+  return built(offset, [&] {
+    std::unique_ptr<TForm> form = newForm();
+    treeToComponents(tree, *form, classes);
+    return form;
+  });
 }
 
 std::size_t skipBlanks(std::string_view data, std::size_t pos) {
@@ -48,10 +56,17 @@ FormLoad loadForm(std::string_view data, std::size_t& position, ClassRegistry& c
   std::size_t stopped = start;
   FormLoad result;
   try {
+    // Components are built while the text is read: the tree of a large form
+    // is never held whole.
     ObjectTextReader reader(data.substr(start));
-    ObjectNode tree = reader.readObject();
+    std::unique_ptr<TForm> form = newForm();
+    ComponentBuilder builder(*form, classes);
+    reader.readObject(builder);
     stopped = start + reader.position();
-    result.form = formOf(tree, classes, stopped);
+    result.form = built(stopped, [&] {
+      builder.finish();
+      return std::move(form);
+    });
     position = skipBlanks(data, stopped);
     return result;
   } catch (const ObjectTextError& e) {

@@ -214,7 +214,13 @@ INSTANTIATE_TEST_SUITE_P(
                             "line 4: duplicate component name b"},
                     BadForm{"ChildOfALabel", "  object L: TLabel\r\n    object B: TButton\r\n    end\r\n  end\r\n",
                             "line 3: Control L cannot hold other controls"},
-                    BadForm{"SyntaxStillFirst", "  Left = = 1\r\n", "line 2: expected value but found '='"}),
+                    BadForm{"SyntaxStillFirst", "  Left = = 1\r\n", "line 2: expected value but found '='"},
+                    BadForm{"SyntaxFurtherOnBeatsAnEarlierValue",
+                            "  Captoin = 'x'\r\n  object B: TButton\r\n    Left = = 1\r\n  end\r\n",
+                            "line 4: expected value but found '='"},
+                    BadForm{"FirstValueFaultWhenTheTextIsWhole",
+                            "  object B: TButton\r\n    Left = 'a'\r\n  end\r\n  object C: TFoo\r\n  end\r\n",
+                            "line 3: invalid value for property Left: expected integer but found string"}),
     [](const testing::TestParamInfo<BadForm>& info) { return info.param.label; });
 
 TEST(FormReading, NilEventsAndWideStringsAreAccepted) {

@@ -646,8 +646,6 @@ class MainWindowTest : public QObject {
     QVERIFY(w->IsBusy());
     QVERIFY(!main_->itmRunRun->isEnabled());
     // The window paints while the reply is awaited, and takes no second command.
-    QElapsedTimer timer;
-    timer.start();
     w->repaint();
     key(Qt::Key_F9);
     main_->itmRunRun->trigger();

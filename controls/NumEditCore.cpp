@@ -146,4 +146,8 @@ void NumEditCore::TrackTo(int distance, int len) {
   ChangeValue(trackBarValue(distance, len, limits_.min, limits_.max, incrementGauge_));
 }
 
+int NumEditMinHeight(int fontHeight, int systemFontHeight, int borderHeight, int gaugeHeight) {
+  return fontHeight + std::min(systemFontHeight, fontHeight) / 4 + 4 * borderHeight + gaugeHeight;
+}
+
 }  // namespace vn

@@ -22,6 +22,10 @@ class NumEditHost {
   virtual void valueShown() = 0;
 };
 
+// The lowest height the numeric edit keeps: a line of its font, a quarter of
+// the smaller of that line and the system font's, four borders and the gauge.
+int NumEditMinHeight(int fontHeight, int systemFontHeight, int borderHeight, int gaugeHeight);
+
 enum class TUpDownAction { udaNone, udaCursor, udaCtrlCursor };
 
 // The numeric edit's behaviour without a screen: the value behind the text and

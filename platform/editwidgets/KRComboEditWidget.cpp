@@ -123,7 +123,15 @@ void KRComboEditWidget::paintEvent(QPaintEvent* event) {
   QStyleOptionComboBox option;
   initStyleOption(&option);
   option.textAlignment = alignment_;
-  p.drawComplexControl(QStyle::CC_ComboBox, option);
+  if (option.frame) {
+    p.drawComplexControl(QStyle::CC_ComboBox, option);
+  } else {
+    // No border in the underline style: the field colour and the arrow only.
+    p.fillRect(rect(), palette().color(QPalette::Base));
+    QStyleOption arrow = option;
+    arrow.rect = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this);
+    p.drawPrimitive(QStyle::PE_IndicatorArrowDown, arrow);
+  }
   QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
   p.fillRect(field, palette().color(QPalette::Base));
   p.setPen(palette().color(QPalette::Text));

@@ -1,9 +1,15 @@
 #include "platform/editwidgets/KRDateTimeEditWidget.h"
 
+#include <QCalendarWidget>
+#include <QCheckBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScreen>
+#include <QTableView>
+#include <QTextCharFormat>
 #include <cmath>
 
+#include "controls/PickerFormat.h"
 #include "platform/editwidgets/KREditWidget.h"
 #include "platform/qttext/QtCp1252.h"
 #include "platform/views/ColorMap.h"
@@ -12,11 +18,12 @@ namespace vn {
 
 namespace {
 const QDate kDayZero(1899, 12, 30);
-}
+constexpr int kCheckBoxGap = 3;
+}  // namespace
 
 KRDateTimeEditWidget::KRDateTimeEditWidget(QWidget* parent) : QDateTimeEdit(QDateTime::currentDateTime(), parent) {
   setCalendarPopup(true);
-  setKind(0);
+  applyFormat();
   setColor(color_);
   connect(this, &QDateTimeEdit::dateTimeChanged, this, [this] { decoration_.OnChange(); });
 }
@@ -32,7 +39,140 @@ double KRDateTimeEditWidget::toDays(const QDateTime& at) {
 }
 
 void KRDateTimeEditWidget::setKind(int kind) {
-  setDisplayFormat(kind == 1 ? QLocale().timeFormat(QLocale::ShortFormat) : QLocale().dateFormat(QLocale::ShortFormat));
+  kind_ = kind;
+  applyFormat();
+}
+
+void KRDateTimeEditWidget::setDateFormat(int dateFormat) {
+  dateFormat_ = dateFormat;
+  applyFormat();
+}
+
+void KRDateTimeEditWidget::setPickerFormat(const QString& format) {
+  pickerFormat_ = format;
+  applyFormat();
+}
+
+void KRDateTimeEditWidget::applyFormat() {
+  QLocale locale;
+  if (!pickerFormat_.isEmpty())
+    setDisplayFormat(fromCp1252(PickerFormatToDisplayFormat(toCp1252(pickerFormat_))));
+  else if (kind_ == 1)
+    setDisplayFormat(locale.timeFormat(QLocale::ShortFormat));
+  else
+    setDisplayFormat(locale.dateFormat(dateFormat_ == 1 ? QLocale::LongFormat : QLocale::ShortFormat));
+  prepareCalendar();
+}
+
+void KRDateTimeEditWidget::setDateMode(int mode) {
+  setCalendarPopup(mode == 0);
+  prepareCalendar();
+}
+
+void KRDateTimeEditWidget::setCalColors(const CalColors& colors) {
+  calColors_ = colors;
+  prepareCalendar();
+}
+
+void KRDateTimeEditWidget::prepareCalendar() {
+  QCalendarWidget* calendar = calendarPopup() ? calendarWidget() : nullptr;
+  if (!calendar) return;
+  calendar->window()->installEventFilter(this);
+  auto [back, text, titleBack, titleText, monthBack, trailing] = calColors_;
+  QPalette pal = calendar->palette();
+  pal.setColor(QPalette::Window, toQColor(back));
+  calendar->setPalette(pal);
+  if (auto* title = calendar->findChild<QWidget*>(QStringLiteral("qt_calendar_navigationbar"))) {
+    QPalette titlePal = title->palette();
+    titlePal.setColor(QPalette::Highlight, toQColor(titleBack));
+    titlePal.setColor(QPalette::HighlightedText, toQColor(titleText));
+    title->setPalette(titlePal);
+  }
+  if (auto* month = calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"))) {
+    QPalette monthPal = month->palette();
+    for (QPalette::ColorRole role : {QPalette::Base, QPalette::AlternateBase})
+      monthPal.setColor(role, toQColor(monthBack));
+    monthPal.setColor(QPalette::Text, toQColor(text));
+    monthPal.setColor(QPalette::Disabled, QPalette::Text, toQColor(trailing));  // days of the months around
+    month->setPalette(monthPal);
+  }
+  QTextCharFormat day;
+  day.setForeground(toQColor(text));
+  for (int d = Qt::Monday; d <= Qt::Sunday; ++d) calendar->setWeekdayTextFormat(static_cast<Qt::DayOfWeek>(d), day);
+}
+
+bool KRDateTimeEditWidget::droppedDown() const {
+  QCalendarWidget* calendar = calendarPopup() ? calendarWidget() : nullptr;
+  return calendar && calendar->window()->isVisible();
+}
+
+bool KRDateTimeEditWidget::eventFilter(QObject* watched, QEvent* event) {
+  // The calendar opens under the control, its left edge at the control's, or
+  // with dtaRight its right edge; it stays on the screen.
+  if (event->type() == QEvent::Show && watched->isWidgetType()) {
+    auto* popup = static_cast<QWidget*>(watched);
+    if (popup->isWindow()) {
+      int x = mapToGlobal(QPoint(calRight_ ? width() - popup->width() : 0, 0)).x();
+      if (QScreen* shown = screen()) {
+        QRect area = shown->availableGeometry();
+        x = std::max(area.left(), std::min(x, area.right() + 1 - popup->width()));
+      }
+      popup->move(x, popup->y());
+    }
+  }
+  return QDateTimeEdit::eventFilter(watched, event);
+}
+
+void KRDateTimeEditWidget::setDateLimits(double minDays, double maxDays) {
+  if (minDays != 0)
+    setMinimumDate(fromDays(minDays).date());
+  else
+    clearMinimumDate();
+  if (maxDays != 0)
+    setMaximumDate(fromDays(maxDays).date());
+  else
+    clearMaximumDate();
+}
+
+void KRDateTimeEditWidget::setShowCheckbox(bool on) {
+  if (on && !checkBox_) {
+    checkBox_ = new QCheckBox(this);
+    checkBox_->setObjectName("FCheckBox");
+    checkBox_->setFocusPolicy(Qt::NoFocus);
+    checkBox_->setChecked(checked_);
+    connect(checkBox_, &QCheckBox::toggled, this, [this](bool checked) {
+      setChecked(checked);
+      emit checkedEdited(checked);
+    });
+  }
+  if (checkBox_) checkBox_->setVisible(on);
+  placeCheckBox();
+  setChecked(checked_);
+}
+
+void KRDateTimeEditWidget::setChecked(bool on) {
+  checked_ = on;
+  if (checkBox_ && checkBox_->isChecked() != on) checkBox_->setChecked(on);
+  bool editable = on || !checkBox_ || checkBox_->isHidden();
+  setReadOnly(!editable);
+  lineEdit()->setEnabled(editable);
+}
+
+void KRDateTimeEditWidget::placeCheckBox() {
+  bool shown = checkBox_ && !checkBox_->isHidden();
+  int left = 0;
+  if (shown) {
+    QSize box = checkBox_->sizeHint();
+    checkBox_->setGeometry(kCheckBoxGap, (height() - box.height()) / 2, box.width(), box.height());
+    left = box.width() + kCheckBoxGap;
+  }
+  QMargins m = lineEdit()->textMargins();
+  lineEdit()->setTextMargins(left, m.top(), m.right(), m.bottom());
+}
+
+void KRDateTimeEditWidget::resizeEvent(QResizeEvent* event) {
+  QDateTimeEdit::resizeEvent(event);
+  placeCheckBox();
 }
 
 void KRDateTimeEditWidget::setTextAlignment(int alignment) {
@@ -53,6 +193,11 @@ void KRDateTimeEditWidget::keyPressEvent(QKeyEvent* event) {
   char typed = typedChar(*event);
   if (typed == 13 || (typed == 27 && (decoration_.keys() & ksEscape))) {
     decoration_.OnKeyPress(typed);  // moves the focus when Keys has the key
+    return;
+  }
+  // Space toggles the check box, as a click on it does.
+  if (event->key() == Qt::Key_Space && checkBox_ && !checkBox_->isHidden()) {
+    checkBox_->toggle();
     return;
   }
   QDateTimeEdit::keyPressEvent(event);

@@ -117,6 +117,11 @@ void KRNumEditView::apply(const std::string& path) {
   if (touches(path, "TrackBarOrientation")) edit_->setTrackBarVertical(m.ordinal("TrackBarOrientation") != 0);
   if (touches(path, "EditorEnabled")) edit_->setEditorEnabled(m.boolean("EditorEnabled"));
   if (touches(path, "Value") && core.Value() != n("Value")) core.SetValue(n("Value"));
+  // A height below the edit's lowest is raised, in the model too once this update is over.
+  if (m.Height() < edit_->minHeight() &&
+      (touches(path, "Height") || touches(path, "GaugeHeight") || touches(path, "Font")))
+    QMetaObject::invokeMethod(
+        this, [this] { writeBack("Height", std::int64_t{edit_->minHeight()}); }, Qt::QueuedConnection);
 }
 
 KRComboEditView::KRComboEditView(TControl& model, QWidget* parent)
@@ -172,21 +177,40 @@ void KRFontEditView::apply(const std::string& path) {
 
 KRDateTimeEditView::KRDateTimeEditView(TControl& model, QWidget* parent)
     : ControlView(model, new KRDateTimeEditWidget(parent)), edit_(static_cast<KRDateTimeEditWidget*>(widget())) {
+  // Only what the edit shows is the user's: a date edit keeps the model's time.
   connect(edit_, &QDateTimeEdit::dateTimeChanged, this, [this](const QDateTime& at) {
-    double days = KRDateTimeEditWidget::toDays(at);
-    writeBack("Date", std::floor(days));
-    writeBack("Time", days - std::floor(days));
+    QDateTimeEdit::Sections shown = edit_->displayedSections();
+    if (shown & QDateTimeEdit::DateSections_Mask) writeBack("Date", std::floor(KRDateTimeEditWidget::toDays(at)));
+    if (shown & QDateTimeEdit::TimeSections_Mask) writeBack("Time", at.time().msecsSinceStartOfDay() / 86400000.0);
   });
+  connect(edit_, &KRDateTimeEditWidget::checkedEdited, this, [this](bool on) { writeBack("Checked", on); });
   applyAll();
 }
 
 void KRDateTimeEditView::apply(const std::string& path) {
   ControlView::apply(path);
   TControl& m = *model();
-  if (touches(path, "Kind")) edit_->setKind(static_cast<int>(m.ordinal("Kind")));
+  auto ord = [&](const char* name) { return static_cast<int>(m.ordinal(name)); };
+  if (touches(path, "Kind")) edit_->setKind(ord("Kind"));
+  if (touches(path, "DateFormat")) edit_->setDateFormat(ord("DateFormat"));
+  if (touches(path, "Format")) edit_->setPickerFormat(fromCp1252(m.text("Format")));
+  if (touches(path, "DateMode")) edit_->setDateMode(ord("DateMode"));
+  if (touches(path, "CalAlignment")) edit_->setCalAlignment(ord("CalAlignment"));
+  if (touches(path, "CalColors")) {
+    TPersistent& colors = m.sub("CalColors");
+    KRDateTimeEditWidget::CalColors shown{};
+    const char* names[] = {"BackColor",      "TextColor",      "TitleBackColor",
+                           "TitleTextColor", "MonthBackColor", "TrailingTextColor"};
+    for (std::size_t i = 0; i < shown.size(); ++i) shown[i] = static_cast<std::int32_t>(colors.ordinal(names[i]));
+    edit_->setCalColors(shown);
+  }
+  if (touches(path, "MinDate") || touches(path, "MaxDate"))
+    edit_->setDateLimits(m.number("MinDate"), m.number("MaxDate"));
   // A date of 0 is one never set: the edit keeps today.
   if ((touches(path, "Date") || touches(path, "Time")) && m.number("Date") != 0)
     edit_->setDateTime(KRDateTimeEditWidget::fromDays(m.number("Date") + m.number("Time")));
+  if (touches(path, "ShowCheckbox")) edit_->setShowCheckbox(m.boolean("ShowCheckbox"));
+  if (touches(path, "Checked")) edit_->setChecked(m.boolean("Checked"));
   applyDecoration(m, *edit_, [&](std::string_view name) { return touches(path, name); });
 }
 

@@ -1,5 +1,6 @@
 #include "platform/editwidgets/KRNumEditWidget.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLocale>
@@ -77,6 +78,7 @@ KRNumEditWidget::KRNumEditWidget(QWidget* parent)
 
   connect(this, &QLineEdit::textChanged, this, [this] { core_->OnTextChange(); });
   core_->SetValue(0);
+  setMinimumHeight(minHeight());
   layoutParts();
 }
 
@@ -92,9 +94,21 @@ void KRNumEditWidget::valueShown() {
   if (popupVisible_) trackBar_->setValue(vertical_ ? 1000 - core_->TrackBarPosition() : core_->TrackBarPosition());
 }
 
+int KRNumEditWidget::minHeight() const {
+  constexpr int borderHeight = 1;  // a thin window border
+  return NumEditMinHeight(fontMetrics().height(), QFontMetrics(QApplication::font()).height(), borderHeight,
+                          gaugeHeight_);
+}
+
 void KRNumEditWidget::setGaugeHeight(int height) {
   gaugeHeight_ = std::max(0, height);
+  setMinimumHeight(minHeight());
   layoutParts();
+}
+
+void KRNumEditWidget::changeEvent(QEvent* event) {
+  KREditWidget::changeEvent(event);
+  if (event->type() == QEvent::FontChange) setMinimumHeight(minHeight());
 }
 
 void KRNumEditWidget::setGaugeColors(std::int32_t begin, std::int32_t end) {

@@ -31,6 +31,8 @@ class KRNumEditWidget : public KREditWidget, protected NumEditHost {
   QSlider* trackBar() const { return trackBar_; }
   bool popupVisible() const { return popupVisible_; }
 
+  // The lowest height the edit can be given (NumEditMinHeight of its fonts).
+  int minHeight() const;
   void setGaugeHeight(int height);
   void setGaugeColors(std::int32_t begin, std::int32_t end);
   void setTrackBarEnabled(bool on);
@@ -47,6 +49,7 @@ class KRNumEditWidget : public KREditWidget, protected NumEditHost {
   void keyReleaseEvent(QKeyEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;

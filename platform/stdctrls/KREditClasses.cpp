@@ -2,8 +2,11 @@
 #include "platform/stdctrls/KREditClasses.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "platform/classes/BaseClasses.h"
 #include "platform/classes/ClassRegistry.h"
+#include "platform/classes/PropertyBuilders.h"
 #include "platform/classes/TextCompare.h"
 #include "platform/stdctrls/ControlProps.h"
 #include "platform/stdctrls/StdColors.h"
@@ -341,37 +344,90 @@ const EnumType& TDTDateFormatEnum() {
   return type;
 }
 
+const EnumType& TDTDateModeEnum() {
+  static const EnumType type("TDTDateMode", {"dmComboBox", "dmUpDown"});
+  return type;
+}
+
+const EnumType& TDTCalAlignmentEnum() {
+  static const EnumType type("TDTCalAlignment", {"dtaLeft", "dtaRight"});
+  return type;
+}
+
+// The colours of the picker's calendar.
+const ClassInfo& TMonthCalColorsClass() {
+  constexpr std::int64_t system = -16777216;
+  static const ClassInfo cls("TMonthCalColors", &TPersistentClass(),
+                             {
+                                 colorProp("BackColor", clWindow), colorProp("TextColor", clWindowText),
+                                 colorProp("TitleBackColor", system + 2),  // clActiveCaption
+                                 colorProp("TitleTextColor", 0xFFFFFF), colorProp("MonthBackColor", 0xFFFFFF),
+                                 colorProp("TrailingTextColor", system + 19),  // clInactiveCaptionText
+                             },
+                             {}, [](const ClassInfo& c) { return std::make_unique<TPersistent>(c); });
+  return cls;
+}
+
+void TKRCustomDateTimeEdit::setValue(const PropInfo& prop, PropertyValue value) {
+  const std::string& name = prop.name;
+  bool isMin = sameText(name, "MinDate"), isMax = sameText(name, "MaxDate");
+  TKRCustomEdit::setValue(prop, std::move(value));
+  double min = number("MinDate"), max = number("MaxDate");
+  // The other limit yields to a newly set one.
+  if (isMin && min != 0 && max != 0 && max < min) assign("MaxDate", min);
+  if (isMax && max != 0 && min != 0 && min > max) assign("MinDate", max);
+  if (!isMin && !isMax && !sameText(name, "Date")) return;
+  min = number("MinDate");
+  max = number("MaxDate");
+  // Limits hold whole days: the date keeps within them.
+  double date = number("Date");
+  if (min != 0 && date < std::floor(min)) assign("Date", std::floor(min));
+  if (max != 0 && date > std::floor(max)) assign("Date", std::floor(max));
+}
+
 const ClassInfo& TKRDateTimeEditClass() {
-  static const ClassInfo cls("TKRDateTimeEdit", &TWinControlClass(),
-                             declare(
-                                 {
-                                     alignmentProp(taLeftJustify),
-                                     anchorsProp(),
-                                     controlColorProp(),
-                                     constraintsProp(),
-                                     floatProp("Date", "TDate"),
-                                     enumProp("DateFormat", TDTDateFormatEnum(), 0),
-                                     enabledProp(),
-                                     colorProp("FocusedColor", clWindow),
-                                     fontProp(),
-                                     setProp("Keys", "TKeySets", TKeySetEnum()),
-                                     enumProp("Kind", TDateTimeKindEnum(), 0),
-                                     enumProp("LineStyle", TBevelStyleEnum(), bsRaised),
-                                     parentColorProp(false),
-                                     parentFontProp(true),
-                                     parentShowHintProp(),
-                                     popupMenuProp(),
-                                     boolProp("Required").def(false),
-                                     colorProp("RequiredColor", 0x00FFFF),
-                                     showHintProp(),
-                                     tabOrderProp(),
-                                     tabStopProp(true),
-                                     floatProp("Time", "TTime"),
-                                     visibleProp(),
-                                 },
-                                 events({"OnChange", "OnClick", "OnCloseUp", "OnDropDown", "OnEnter", "OnExit",
-                                         "OnKeyDown", "OnKeyPress", "OnKeyUp"})),
-                             kWindowed, createEdit<TKRCustomEdit>);
+  static const ClassInfo cls(
+      "TKRDateTimeEdit", &TWinControlClass(),
+      declare(
+          {
+              alignmentProp(taLeftJustify),
+              anchorsProp(),
+              enumProp("CalAlignment", TDTCalAlignmentEnum(), 0),
+              objectProp("CalColors", TMonthCalColorsClass()),
+              boolProp("Checked").def(true),
+              controlColorProp(),
+              constraintsProp(),
+              floatProp("Date", "TDate"),
+              enumProp("DateFormat", TDTDateFormatEnum(), 0),
+              enumProp("DateMode", TDTDateModeEnum(), 0),
+              dragCursorProp(),
+              dragKindProp(),
+              dragModeProp(),
+              enabledProp(),
+              colorProp("FocusedColor", clWindow),
+              fontProp(),
+              stringProp("Format"),
+              setProp("Keys", "TKeySets", TKeySetEnum()),
+              enumProp("Kind", TDateTimeKindEnum(), 0),
+              enumProp("LineStyle", TBevelStyleEnum(), bsRaised),
+              floatProp("MaxDate", "TDate"),
+              floatProp("MinDate", "TDate"),
+              parentColorProp(false),
+              parentFontProp(true),
+              parentShowHintProp(),
+              popupMenuProp(),
+              boolProp("Required").def(false),
+              colorProp("RequiredColor", 0x00FFFF),
+              boolProp("ShowCheckbox").def(false),
+              showHintProp(),
+              tabOrderProp(),
+              tabStopProp(true),
+              floatProp("Time", "TTime"),
+              visibleProp(),
+          },
+          events({"OnChange", "OnClick", "OnCloseUp", "OnDragDrop", "OnDragOver", "OnDropDown", "OnEndDrag", "OnEnter",
+                  "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnStartDrag"})),
+      kWindowed, createEdit<TKRCustomDateTimeEdit>);
   return cls;
 }
 

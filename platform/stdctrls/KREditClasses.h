@@ -38,6 +38,15 @@ class TKRCustomNumEdit : public TKRCustomEdit {
   double clamped(double value) const;
 };
 
+// TKRDateTimeEdit's model: the decoration's rules, and the date kept within
+// MinDate and MaxDate (0: no limit); a limit set beyond the other moves it.
+class TKRCustomDateTimeEdit : public TKRCustomEdit {
+ public:
+  using TKRCustomEdit::TKRCustomEdit;
+
+  void setValue(const PropInfo& prop, PropertyValue value) override;
+};
+
 const EnumType& TEditStyleEnum();
 const EnumType& TKeySetEnum();  // the element type of TKeySets
 const EnumType& TBevelStyleEnum();
@@ -46,6 +55,9 @@ const EnumType& TUpDownActionEnum();
 const EnumType& TColorTextEnum();
 const EnumType& TDateTimeKindEnum();
 const EnumType& TDTDateFormatEnum();
+const EnumType& TDTDateModeEnum();
+const EnumType& TDTCalAlignmentEnum();
+const ClassInfo& TMonthCalColorsClass();
 
 const ClassInfo& TKREditClass();
 const ClassInfo& TKRButtonEditClass();

@@ -190,5 +190,22 @@ TEST(NumEditCore, GaugeDraggingAndTheTrackBarSetTheValue) {
   EXPECT_EQ(e.core.Value(), 0);
 }
 
+struct MinHeightCase {
+  int font, systemFont, border, gauge, expected;
+};
+
+class NumEditMinHeightTest : public testing::TestWithParam<MinHeightCase> {};
+
+TEST_P(NumEditMinHeightTest, FontLineQuarterOfTheSmallerLineBordersAndGauge) {
+  const MinHeightCase& c = GetParam();
+  EXPECT_EQ(NumEditMinHeight(c.font, c.systemFont, c.border, c.gauge), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NumEditMinHeightTest,
+                         testing::Values(MinHeightCase{13, 16, 1, 3, 13 + 3 + 4 + 3},  // own font smaller
+                                         MinHeightCase{16, 13, 1, 3, 16 + 3 + 4 + 3},  // system font smaller
+                                         MinHeightCase{37, 16, 1, 0, 37 + 4 + 4},      // no gauge
+                                         MinHeightCase{15, 15, 2, 5, 15 + 3 + 8 + 5}));
+
 }  // namespace
 }  // namespace vn

@@ -1,4 +1,9 @@
+#include <QCalendarWidget>
+#include <QCheckBox>
 #include <QLineEdit>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTextCharFormat>
 #include <QTest>
 #include <QVBoxLayout>
 #include <memory>
@@ -7,6 +12,7 @@
 #include "platform/editwidgets/KREditViews.h"
 #include "platform/stdctrls/KREditClasses.h"
 #include "platform/views/ViewFactory.h"
+#include "tests/editwidgets/FocusWindow.h"
 
 namespace vn {
 
@@ -46,6 +52,7 @@ class KRDateTimeEditWidgetTest : public QObject {
     auto object = TKRDateTimeEditClass().create();
     std::unique_ptr<TControl> model(dynamic_cast<TControl*>(object.release()));
     model->assign("Date", 46000.0);
+    model->assign("Time", 0.5);
     QWidget window;
     auto view = makeControlView(*model, &window);
     auto* edit = qobject_cast<KRDateTimeEditWidget*>(view->widget());
@@ -56,6 +63,146 @@ class KRDateTimeEditWidgetTest : public QObject {
     edit->setSelectedSection(QDateTimeEdit::DaySection);
     QTest::keyClick(edit, Qt::Key_Up);
     QCOMPARE(model->number("Date"), 46001.0);
+    QCOMPARE(model->number("Time"), 0.5);  // not shown, so not changed
+    model->assign("Kind", std::int64_t{1});
+    QCOMPARE(edit->time(), QTime(12, 0));
+    edit->setSelectedSection(QDateTimeEdit::HourSection);
+    QTest::keyClick(edit, Qt::Key_Up);
+    QCOMPARE(model->number("Time"), 13.0 / 24.0);
+    QCOMPARE(model->number("Date"), 46001.0);
+  }
+
+  void kindDateFormatAndFormatChooseWhatIsShown() {
+    KRDateTimeEditWidget edit;
+    edit.setDateTime(QDateTime(QDate(2025, 12, 9), QTime(14, 30)));
+    QCOMPARE(edit.displayFormat(), QLocale().dateFormat(QLocale::ShortFormat));
+    edit.setDateFormat(1);
+    QCOMPARE(edit.displayFormat(), QLocale().dateFormat(QLocale::LongFormat));
+    edit.setKind(1);
+    QCOMPARE(edit.displayFormat(), QLocale().timeFormat(QLocale::ShortFormat));
+    edit.setPickerFormat("dd.MM.yyyy 'um' HH:mm");
+    edit.setDateTime(QDateTime(QDate(2025, 12, 9), QTime(14, 30)));
+    QCOMPARE(edit.QDateTimeEdit::text(), QString("09.12.2025 um 14:30"));
+    edit.setPickerFormat("");
+    QCOMPARE(edit.displayFormat(), QLocale().timeFormat(QLocale::ShortFormat));
+  }
+
+  void upDownModeStepsWithArrowsInsteadOfACalendar() {
+    KRDateTimeEditWidget edit;
+    QVERIFY(edit.calendarPopup());
+    edit.setDateMode(1);
+    QVERIFY(!edit.calendarPopup());
+    QCOMPARE(edit.buttonSymbols(), QAbstractSpinBox::UpDownArrows);
+    edit.setDateMode(0);
+    QVERIFY(edit.calendarPopup());
+  }
+
+  void theDateStaysWithinItsLimits() {
+    KRDateTimeEditWidget edit;
+    edit.setDateLimits(45000, 46000);
+    QCOMPARE(edit.minimumDate(), QDate(2023, 3, 15));
+    QCOMPARE(edit.maximumDate(), QDate(2025, 12, 9));
+    edit.setDate(QDate(2030, 1, 1));
+    QCOMPARE(edit.date(), QDate(2025, 12, 9));
+    edit.show();
+    edit.setFocus();
+    edit.setSelectedSection(QDateTimeEdit::DaySection);
+    QTest::keyClick(&edit, Qt::Key_Up);
+    QCOMPARE(edit.date(), QDate(2025, 12, 9));
+    edit.setDateLimits(0, 0);
+    edit.setDate(QDate(2030, 1, 1));
+    QCOMPARE(edit.date(), QDate(2030, 1, 1));
+  }
+
+  void theCheckBoxClearedGreysTheDateAndKeepsItAsItIs() {
+    FocusWindow<KRDateTimeEditWidget> w;
+    KRDateTimeEditWidget* edit = w.edit;
+    QSignalSpy edited(edit, &KRDateTimeEditWidget::checkedEdited);
+    edit->setShowCheckbox(true);
+    QCheckBox* box = edit->checkBox();
+    QVERIFY(box && box->isVisible());
+    QVERIFY(box->geometry().right() < edit->width() / 2);
+    QTest::mouseClick(box, Qt::LeftButton);
+    QVERIFY(!edit->isChecked());
+    QCOMPARE(edited.count(), 1);
+    QVERIFY(edit->isReadOnly());
+    QDate before = edit->date();
+    w.tabIn();
+    QTest::keyClick(edit, Qt::Key_Up);
+    QCOMPARE(edit->date(), before);
+    QTest::keyClick(edit, Qt::Key_Space);
+    QVERIFY(edit->isChecked());
+    QVERIFY(!edit->isReadOnly());
+    edit->setShowCheckbox(false);
+    QVERIFY(!box->isVisible());
+  }
+
+  void theCalendarShowsItsColours() {
+    KRDateTimeEditWidget edit;
+    edit.setCalColors({0x00FF00, 0x000080, 0x800000, 0x00FFFF, 0xF0FFFF, 0x808080});
+    QCalendarWidget* calendar = edit.calendarWidget();
+    QVERIFY(calendar);
+    QCOMPARE(calendar->palette().color(QPalette::Window), QColor(0, 255, 0));
+    auto* title = calendar->findChild<QWidget*>("qt_calendar_navigationbar");
+    QVERIFY(title);
+    QCOMPARE(title->palette().color(QPalette::Highlight), QColor(0, 0, 128));
+    QCOMPARE(title->palette().color(QPalette::HighlightedText), QColor(255, 255, 0));
+    auto* month = calendar->findChild<QTableView*>("qt_calendar_calendarview");
+    QVERIFY(month);
+    QCOMPARE(month->palette().color(QPalette::Base), QColor(255, 255, 240));
+    QCOMPARE(month->palette().color(QPalette::Disabled, QPalette::Text), QColor(128, 128, 128));
+    QCOMPARE(calendar->weekdayTextFormat(Qt::Sunday).foreground().color(), QColor(128, 0, 0));
+  }
+
+  void theCalendarOpensUnderTheLeftOrRightEdge_data() {
+    QTest::addColumn<int>("alignment");
+    QTest::newRow("dtaLeft") << 0;
+    QTest::newRow("dtaRight") << 1;
+  }
+
+  void theCalendarOpensUnderTheLeftOrRightEdge() {
+    QFETCH(int, alignment);
+    FocusWindow<KRDateTimeEditWidget> w;
+    KRDateTimeEditWidget* edit = w.edit;
+    w.window.move(200, 100);
+    edit->setCalAlignment(alignment);
+    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(edit->width() - 4, edit->height() / 2));
+    QVERIFY(edit->droppedDown());
+    QWidget* popup = edit->calendarWidget()->window();
+    QRect control(edit->mapToGlobal(QPoint(0, 0)), edit->size());
+    if (alignment == 1)
+      QCOMPARE(popup->geometry().right(), control.right());
+    else
+      QCOMPARE(popup->x(), control.left());
+    popup->hide();
+    QVERIFY(!edit->droppedDown());
+  }
+
+  void theViewShowsThePickerSettingsAndWritesCheckedBack() {
+    registerEditViews();
+    auto object = TKRDateTimeEditClass().create();
+    std::unique_ptr<TControl> model(dynamic_cast<TControl*>(object.release()));
+    model->assign("Date", 46000.0);
+    model->assign("DateMode", std::int64_t{1});
+    model->assign("Format", std::string("yyyy-MM-dd"));
+    model->assign("MinDate", 45000.0);
+    model->assign("ShowCheckbox", true);
+    model->sub("CalColors").assign("MonthBackColor", std::int64_t{0xF0FFFF});
+    QWidget window;
+    auto view = makeControlView(*model, &window);
+    auto* edit = qobject_cast<KRDateTimeEditWidget*>(view->widget());
+    QVERIFY(edit);
+    QVERIFY(!edit->calendarPopup());
+    QCOMPARE(edit->QDateTimeEdit::text(), QString("2025-12-09"));
+    QCOMPARE(edit->minimumDate(), QDate(2023, 3, 15));
+    model->assign("DateMode", std::int64_t{0});
+    auto* month = edit->calendarWidget()->findChild<QTableView*>("qt_calendar_calendarview");
+    QCOMPARE(month->palette().color(QPalette::Base), QColor(255, 255, 240));
+    window.show();
+    QTest::mouseClick(edit->checkBox(), Qt::LeftButton);
+    QCOMPARE(model->boolean("Checked"), false);
+    model->assign("Checked", true);
+    QVERIFY(edit->checkBox()->isChecked());
   }
 };
 

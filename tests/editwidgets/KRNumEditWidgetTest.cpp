@@ -157,6 +157,28 @@ class KRNumEditWidgetTest : public QObject {
     model->assign("Value", 8.5);
     QCOMPARE(edit->QLineEdit::text(), local("8,50 mm"));
   }
+
+  void aHeightBelowTheLowestIsRaisedInTheWidgetAndTheModel() {
+    registerEditViews();
+    auto object = TKRNumEditClass().create();
+    std::unique_ptr<TControl> model(dynamic_cast<TControl*>(object.release()));
+    model->assign("Height", std::int64_t{5});
+    model->assign("GaugeHeight", std::int64_t{6});
+    QWidget window;
+    auto view = makeControlView(*model, &window);
+    auto* edit = qobject_cast<KRNumEditWidget*>(view->widget());
+    QVERIFY(edit);
+    const int lowest =
+        NumEditMinHeight(edit->fontMetrics().height(), QFontMetrics(QApplication::font()).height(), 1, 6);
+    QCOMPARE(edit->minHeight(), lowest);
+    window.show();
+    QCOMPARE(edit->height(), lowest);
+    QTRY_COMPARE(model->ordinal("Height"), std::int64_t{lowest});
+    model->assign("Height", std::int64_t{lowest + 10});
+    QCOMPARE(edit->height(), lowest + 10);
+    model->assign("GaugeHeight", std::int64_t{0});
+    QCOMPARE(edit->minHeight(), lowest - 6);
+  }
 };
 
 }  // namespace vn

@@ -210,6 +210,64 @@ TEST(KREditStreaming, DateTimeEditKeepsItsDateAndIgnoresLineStyle) {
   EXPECT_EQ(block(written(*back), "object Date1: TKRDateTimeEdit"), lines);
 }
 
+TEST(KREditStreaming, DateTimeEditWritesItsPickerSettingsByNameAndReadsThemBack) {
+  auto form = newForm();
+  TControl& edit = place(*form, TKRDateTimeEditClass(), "Date1");
+  edit.assign("CalAlignment", std::int64_t{1});
+  edit.sub("CalColors").assign("TitleBackColor", std::int64_t{0x800000});
+  edit.sub("CalColors").assign("MonthBackColor", std::int64_t{0xF0FFFF});
+  edit.assign("Checked", false);
+  edit.assign("DateFormat", std::int64_t{1});
+  edit.assign("DateMode", std::int64_t{1});
+  edit.assign("Format", std::string("dd.MM.yyyy HH:mm"));
+  edit.assign("MinDate", 45000.0);
+  edit.assign("MaxDate", 47000.0);
+  edit.assign("ShowCheckbox", true);
+  edit.assign("Date", 46000.0);
+  std::string text = written(*form);
+  auto lines = block(text, "object Date1: TKRDateTimeEdit");
+  for (const char* line :
+       {"CalAlignment = dtaRight", "CalColors.TitleBackColor = clNavy", "CalColors.MonthBackColor = 15794175",
+        "Checked = False", "DateFormat = dfLong", "DateMode = dmUpDown", "Format = 'dd.MM.yyyy HH:mm'",
+        "MaxDate = 47000.000000000000000000", "MinDate = 45000.000000000000000000", "ShowCheckbox = True", "Keys = []"})
+    EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line << "\n" << text;
+  for (const char* unwritten : {"CalColors.BackColor", "CalColors.TextColor", "ParseInput"})
+    for (const std::string& line : lines) EXPECT_EQ(line.find(unwritten), std::string::npos) << line;
+  auto back = readBack(text);
+  ASSERT_TRUE(back);
+  TComponent* read = back->FindComponent("Date1");
+  EXPECT_EQ(read->sub("CalColors").ordinal("TitleBackColor"), 0x800000);
+  EXPECT_FALSE(read->boolean("Checked"));
+  EXPECT_EQ(block(written(*back), "object Date1: TKRDateTimeEdit"), lines);
+}
+
+TEST(KREditStreaming, DateTimeEditKeepsItsDateWithinItsLimits) {
+  struct Case {
+    double minDate, maxDate, date, kept;
+  };
+  const Case cases[] = {
+      {45000, 47000, 46000, 46000},      {45000, 47000, 44000, 45000},
+      {45000, 47000, 48000, 47000},      {45000, 0, 10, 45000},
+      {0, 47000, 90000, 47000},          {0, 0, 90000, 90000},
+      {45000.75, 0, 45000.25, 45000.25},  // a limit holds whole days
+  };
+  for (const Case& c : cases) {
+    auto form = newForm();
+    TControl& edit = place(*form, TKRDateTimeEditClass(), "Date1");
+    edit.assign("MinDate", c.minDate);
+    edit.assign("MaxDate", c.maxDate);
+    edit.assign("Date", c.date);
+    EXPECT_EQ(edit.number("Date"), c.kept) << c.minDate << ".." << c.maxDate << " " << c.date;
+  }
+  auto form = newForm();
+  TControl& edit = place(*form, TKRDateTimeEditClass(), "Date1");
+  edit.assign("MaxDate", 45000.0);
+  edit.assign("MinDate", 46000.0);  // the maximum yields
+  EXPECT_EQ(edit.number("MaxDate"), 46000.0);
+  edit.assign("MaxDate", 44000.0);  // and the minimum
+  EXPECT_EQ(edit.number("MinDate"), 44000.0);
+}
+
 TEST(KREditStreaming, ChangedValuesAreWrittenByNameAndReadBack) {
   auto form = newForm();
   TControl& edit = place(*form, TKRButtonEditClass(), "Edit1");

@@ -1,6 +1,7 @@
 #include "tools/vngallery/GalleryForm.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/classes/PropertyBuilders.h"
@@ -25,14 +26,20 @@ class Builder {
     label.assign("Caption", std::string(caption));
     label.assign("Left", std::int64_t{12});
     label.assign("Top", std::int64_t{top_ + 4});
-    label.assign("Width", std::int64_t{170});
+    label.assign("Width", std::int64_t{200});
     TControl& control = place(cls);
-    control.assign("Left", std::int64_t{190});
+    control.assign("Left", std::int64_t{215});
     control.assign("Top", std::int64_t{top_});
-    control.assign("Width", std::int64_t{180});
-    for (const auto& [name, value] : settings) control.assign(name, value);
+    control.assign("Width", std::int64_t{195});
+    for (const auto& [name, value] : settings) {
+      std::string_view path(name);
+      std::size_t dot = path.find('.');
+      TPersistent& target = dot == std::string_view::npos ? control : control.sub(path.substr(0, dot));
+      target.assign(dot == std::string_view::npos ? path : path.substr(dot + 1), value);
+    }
     top_ += 30;
   }
+  int bottom() const { return top_; }
 
  private:
   TControl& place(const ClassInfo& cls) {
@@ -110,6 +117,12 @@ std::unique_ptr<TForm> makeGalleryForm() {
   b.row("TKRColorEdit R:G:B", TKRColorEditClass(), {{"ColorText", ord(ctRGBNumeric)}, {"Selection", ord(0x808000)}});
   b.row("TKRColorEdit eigene Farben", TKRColorEditClass(),
         {{"CustomColors", true}, {"ColorText", ord(ctNone)}, {"Selection", ord(0x0080FF)}});
+  b.row("TKRColorEdit Pflichtfeld", TKRColorEditClass(),
+        {{"CustomColors", true},
+         {"ColorDialog", true},
+         {"Required", true},
+         {"FocusedColor", ord(0xFFE0C0)},
+         {"Keys", setOf({ksReturn, ksEscape})}});
   b.row("TKRComboEdit Pflichtfeld", TKRComboEditClass(),
         {{"Items", StringList{"Button1Click", "FormShow", "FormClose"}},
          {"Required", true},
@@ -121,13 +134,31 @@ std::unique_ptr<TForm> makeGalleryForm() {
          {"LineStyle", ord(bsLowered)}});
   b.row("TKRFontEdit", TKRFontEditClass(), {{"FontName", text("DejaVu Sans")}});
   b.row("TKRFontEdit eigene Vorschau", TKRFontEditClass(),
-        {{"FontName", text("DejaVu Serif")}, {"PreviewText", text("Varnel 123")}, {"PopUpWidth", ord(260)}});
+        {{"FontName", text("DejaVu Serif")},
+         {"PreviewText", text("Varnel 123")},
+         {"PopUpWidth", ord(260)},
+         {"EditStyle", ord(esUnderline)},
+         {"FocusedColor", ord(0xFFE0C0)}});
   b.row("TKRDateTimeEdit Datum", TKRDateTimeEditClass(),
         {{"Date", 46000.0}, {"FocusedColor", ord(0xFFE0C0)}, {"Keys", setOf({ksReturn})}});
   b.row("TKRDateTimeEdit Zeit, rechts", TKRDateTimeEditClass(),
         {{"Date", 46000.0}, {"Time", 0.5}, {"Kind", ord(1)}, {"Alignment", ord(taRightJustify)}});
-  form->assign("ClientWidth", std::int64_t{390});
-  form->assign("ClientHeight", std::int64_t{12 + 21 * 30 + 6});
+  b.row("TKRDateTimeEdit lang, K\xE4stchen", TKRDateTimeEditClass(),
+        {{"Date", 46000.0},
+         {"DateFormat", ord(1)},
+         {"ShowCheckbox", true},
+         {"CalAlignment", ord(1)},
+         {"CalColors.TitleBackColor", ord(0x800000)},
+         {"CalColors.MonthBackColor", ord(0xF0FFFF)}});
+  b.row("TKRDateTimeEdit Format, Pfeile", TKRDateTimeEditClass(),
+        {{"Date", 46000.0},
+         {"Time", 0.75},
+         {"Format", text("dd.MM.yyyy 'um' HH:mm")},
+         {"DateMode", ord(1)},
+         {"MinDate", 45658.0},
+         {"MaxDate", 46022.0}});
+  form->assign("ClientWidth", std::int64_t{420});
+  form->assign("ClientHeight", std::int64_t{b.bottom() + 6});
   return form;
 }
 

@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "controls/PickerFormat.h"
+
+namespace vn {
+namespace {
+
+struct FormatCase {
+  const char* picker;
+  const char* display;
+};
+
+class PickerFormatTest : public testing::TestWithParam<FormatCase> {};
+
+TEST_P(PickerFormatTest, GivesTheDisplayFormat) {
+  EXPECT_EQ(PickerFormatToDisplayFormat(GetParam().picker), GetParam().display);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PickerFormatTest,
+    testing::Values(FormatCase{"", ""}, FormatCase{"dd.MM.yyyy", "dd.MM.yyyy"}, FormatCase{"d/M/yy", "d/M/yy"},
+                    FormatCase{"dddd, d. MMMM yyyy", "dddd, d. MMMM yyyy"}, FormatCase{"HH:mm:ss", "HH:mm:ss"},
+                    FormatCase{"hh:mm tt", "hh:mm AP"}, FormatCase{"h:mm t", "h:mm AP"},
+                    FormatCase{"y", "yy"},                                    // no one-digit year: two digits
+                    FormatCase{"yyy", "yyyy"}, FormatCase{"ddddd", "ddddd"},  // a fifth d starts a new field
+                    FormatCase{"gg yyyy", " yyyy"},                           // no era
+                    FormatCase{"'Tag' d", "'Tag' d"},                         // quoted text stays quoted
+                    FormatCase{"'Uhr'", "'Uhr'"}, FormatCase{"'12:00'", "12:00"},
+                    FormatCase{"d 'o''clock'", "d 'o''clock'"},  // a quote inside quoted text
+                    FormatCase{"''", "''"},                      // a quote on its own
+                    FormatCase{"d 'unclosed", "d 'unclosed'"},   // quoted to the end
+                    FormatCase{"dd a Z", "dd 'a' 'Z'"},          // Qt would read a and Z
+                    FormatCase{"HH 'h'", "HH 'h'"}));
+
+}  // namespace
+}  // namespace vn

@@ -26,6 +26,9 @@ FontEditList::Rect FontEditList::previewPlace(Rect control, int width, int heigh
   Rect place{control.left + control.width, control.top + control.height, width, height};
   if (place.left + width > screen.left + screen.width) place.left = control.left - width;
   if (place.top + height > screen.top + screen.height) place.top = control.top - height;
+  // Where neither side has room it still stays on the screen.
+  place.left = std::max(screen.left, std::min(place.left, screen.left + screen.width - width));
+  place.top = std::max(screen.top, std::min(place.top, screen.top + screen.height - height));
   return place;
 }
 

@@ -40,6 +40,7 @@ class KREditWidget : public QLineEdit, protected EditDecorationHost {
   void setParentColorCode(std::int32_t color);
   std::int32_t shownColor() const { return color_; }
   void setAutoSelect(bool on) { autoSelect_ = on; }
+  bool autoSelect() const { return autoSelect_; }
 
  signals:
   // Every change of the text, and after a button click that changed it.

@@ -110,7 +110,7 @@ void KRFontEditWidget::showPopup() {
   if (count() == 0) fill();
   QComboBox::showPopup();
   QRect control(mapToGlobal(QPoint(0, 0)), size());
-  QRect screenArea = screen() ? screen()->geometry() : QRect(0, 0, 1 << 20, 1 << 20);
+  QRect screenArea = screen() ? screen()->availableGeometry() : QRect(0, 0, 1 << 20, 1 << 20);
   auto place = FontEditList::previewPlace(
       {control.left(), control.top(), control.width(), control.height()}, preview_->width(), preview_->height(),
       {screenArea.left(), screenArea.top(), screenArea.width(), screenArea.height()});

@@ -55,12 +55,12 @@ KRNumEditWidget::KRNumEditWidget(QWidget* parent)
   connect(up_, &QToolButton::clicked, this, [this] {
     setFocus();
     core_->UpDownClick(true);
-    selectAll();
+    if (autoSelect()) selectAll();
   });
   connect(down_, &QToolButton::clicked, this, [this] {
     setFocus();
     core_->UpDownClick(false);
-    selectAll();
+    if (autoSelect()) selectAll();
   });
   drop_->setIcon(QIcon(numEditDropGlyph(false)));
   drop_->installEventFilter(this);
@@ -155,7 +155,7 @@ void KRNumEditWidget::keyPressEvent(QKeyEvent* event) {
   bool ctrl = event->modifiers() & Qt::ControlModifier;
   if ((event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) &&
       core_->OnArrowKey(event->key() == Qt::Key_Up, ctrl)) {
-    selectAll();
+    if (autoSelect()) selectAll();
     return;
   }
   if (!editorEnabled_ && (event->matches(QKeySequence::Paste) || event->matches(QKeySequence::Cut))) return;
@@ -246,7 +246,7 @@ void KRNumEditWidget::hidePopup() {
   popup_->hide();
   drop_->setDown(false);
   popupVisible_ = false;
-  selectAll();
+  if (autoSelect()) selectAll();
 }
 
 NumEditGaugeWidget::NumEditGaugeWidget(KRNumEditWidget& edit) : QWidget(&edit), edit_(edit) {
@@ -285,7 +285,7 @@ void NumEditGaugeWidget::mouseMoveEvent(QMouseEvent* event) {
 void NumEditGaugeWidget::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   edit_.core().DragGauge(event->position().toPoint().x(), width());
-  edit_.selectAll();
+  if (edit_.autoSelect()) edit_.selectAll();
 }
 
 }  // namespace vn

@@ -53,6 +53,13 @@ TEST(FontEditList, PreviewTextAndPlace) {
   EXPECT_EQ(right.left, 600);  // its right edge meets the control's left edge
   auto bottom = FontEditList::previewPlace({100, 700, 150, 21}, 300, 75, screen);
   EXPECT_EQ(bottom.top, 625);
+  auto corner = FontEditList::previewPlace({900, 740, 120, 21}, 300, 75, screen);
+  EXPECT_EQ(corner.left, 600);
+  EXPECT_EQ(corner.top, 665);
+  // Too wide for either side of a wide control, too high for above a top one.
+  auto squeezed = FontEditList::previewPlace({100, 10, 800, 21}, 300, 1000, screen);
+  EXPECT_EQ(squeezed.left, 0);
+  EXPECT_EQ(squeezed.top, 0);
 }
 
 }  // namespace

@@ -45,6 +45,7 @@ struct ReadCase {
 
 TEST_P(BothLocales, TextToValueTakesBothSeparatorsAndFailsOnNonNumbers) {
   const char sep = GetParam();
+  const std::string huge(400, '9'), tiny = "0," + std::string(400, '0') + "1";
   const ReadCase cases[] = {
       {"1.5", "", 1.5},
       {"1,5", "", 1.5},
@@ -64,6 +65,8 @@ TEST_P(BothLocales, TextToValueTakesBothSeparatorsAndFailsOnNonNumbers) {
       {"4mm", "mm", std::nullopt},
       {"12mm", "mm", 12.0},
       {"99999999999999999999999999", "", 1e26},
+      {huge.c_str(), "", std::nullopt},  // beyond double
+      {tiny.c_str(), "", 0.0},
   };
   for (const auto& c : cases) {
     auto got = TextToValue(local(c.text, sep), {2, c.unit, sep});

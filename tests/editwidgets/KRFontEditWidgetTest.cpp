@@ -46,6 +46,39 @@ class KRFontEditWidgetTest : public QObject {
     QCOMPARE(edit.itemText(0), QString("Alpha"));
   }
 
+  // Near the right edge the preview opens left of the control, near the
+  // bottom above it; it stays on the screen either way.
+  void nearTheScreensEdgesThePreviewOpensLeftOfOrAboveTheControl_data() {
+    QTest::addColumn<bool>("right");
+    QTest::addColumn<bool>("bottom");
+    QTest::newRow("right edge") << true << false;
+    QTest::newRow("bottom edge") << false << true;
+    QTest::newRow("bottom right corner") << true << true;
+  }
+
+  void nearTheScreensEdgesThePreviewOpensLeftOfOrAboveTheControl() {
+    QFETCH(bool, right);
+    QFETCH(bool, bottom);
+    KRFontEditWidget edit;
+    edit.setFontNames({"Alpha", "Beta", "Gamma"});
+    edit.setPopUpSize(300, 75);
+    edit.resize(120, 21);
+    QRect area = edit.screen()->availableGeometry();
+    edit.move(right ? area.right() - 130 : area.left() + 50, bottom ? area.bottom() - 40 : area.top() + 50);
+    edit.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&edit));
+    QRect control(edit.mapToGlobal(QPoint(0, 0)), edit.size());
+    edit.showPopup();
+    QRect preview = edit.preview()->geometry();
+    QVERIFY(edit.preview()->isVisible());
+    QCOMPARE(preview.size(), QSize(300, 75));
+    QCOMPARE(preview.x(), right ? control.left() - 300 : control.right() + 1);
+    QCOMPARE(preview.y(), bottom ? control.top() - 75 : control.bottom() + 1);
+    QVERIFY(area.contains(preview));
+    edit.hidePopup();
+    QVERIFY(!edit.preview()->isVisible());
+  }
+
   void aChosenFontMovesToTheTopAndIsTheFontName() {
     KRFontEditWidget edit;
     edit.setFontNames({"Alpha", "Beta", "Gamma", "Delta"});

@@ -60,6 +60,17 @@ class KRNumEditWidgetTest : public QObject {
     QCOMPARE(w.edit->core().Value(), 1.0);
   }
 
+  void withoutAutoSelectSteppingLeavesTheTextUnselected() {
+    Window w;
+    w.edit->setAutoSelect(false);
+    QTest::keyClick(w.edit, Qt::Key_Up);
+    QCOMPARE(w.edit->core().Value(), 1.0);
+    QVERIFY(!w.edit->hasSelectedText());
+    QTest::mouseClick(w.edit->upButton(), Qt::LeftButton);
+    QCOMPARE(w.edit->core().Value(), 2.0);
+    QVERIFY(!w.edit->hasSelectedText());
+  }
+
   void typingOutsideTheLimitFallsBackAndLeavingFormats() {
     Window w;
     w.edit->core().SetMaxValue(10);
@@ -76,6 +87,40 @@ class KRNumEditWidgetTest : public QObject {
     w.edit->gauge()->grab();  // painting the gauge reads the value: the last good one comes back
     QCOMPARE(w.text(), local("7,50"));
     QCOMPARE(w.edit->cursorPosition(), 0);
+  }
+
+  void badInputFallsBackToTheLastGoodValueWithoutAnError_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("value");
+    QTest::newRow("letters") << "abc" << 4.0;
+    QTest::newRow("two separators") << "1.2,3" << 4.0;
+    QTest::newRow("sign between digits") << "1-2" << 4.0;
+    QTest::newRow("sign only") << "-" << 0.0;
+    QTest::newRow("separator only") << "," << 0.0;
+    QTest::newRow("huge") << QString(400, '9') << 4.0;
+    QTest::newRow("point") << "2.5" << 2.5;
+    QTest::newRow("comma") << "2,5" << 2.5;
+  }
+
+  void badInputFallsBackToTheLastGoodValueWithoutAnError() {
+    QFETCH(QString, typed);
+    QFETCH(double, value);
+    Window w;
+    w.edit->core().SetValue(4);
+    w.edit->selectAll();
+    QTest::keyClicks(w.edit, typed);
+    w.edit->gauge()->grab();
+    w.before->setFocus();
+    QCOMPARE(w.edit->core().Value(), value);
+    QCOMPARE(w.text(), QLocale().toString(value, 'f', 2).remove(QLocale().groupSeparator()));
+  }
+
+  void emptiedTextComesBackAsZeroOnKeyRelease() {
+    Window w;
+    w.edit->core().SetValue(4);
+    w.edit->selectAll();
+    QTest::keyClick(w.edit, Qt::Key_Backspace);
+    QCOMPARE(w.text(), local("0,00"));
   }
 
   void draggingTheGaugeSetsTheValue() {

@@ -39,6 +39,8 @@ class Builder {
     }
     top_ += 30;
   }
+  // Room for a control that makes itself higher than asked once it is shown.
+  void gap(int pixels) { top_ += pixels; }
   int bottom() const { return top_; }
 
  private:
@@ -113,6 +115,10 @@ std::unique_ptr<TForm> makeGalleryForm() {
          {"EditorEnabled", true}});
   b.row("TKRNumEdit ohne Schieber", TKRNumEditClass(),
         {{"TrackBarEnabled", false}, {"EditStyle", ord(esUnderline)}, {"Value", -7.5}, {"ValueUnit", text("kg")}});
+  b.row(
+      "TKRNumEdit gro\xDFe Schrift", TKRNumEditClass(),
+      {{"ParentFont", false}, {"Font.Size", ord(16)}, {"Height", ord(21)}, {"Value", 3.5}, {"ValueUnit", text("cm")}});
+  b.gap(14);
   b.row("TKRColorEdit hex, Weitere...", TKRColorEditClass(), {{"ColorDialog", true}, {"Selection", ord(0x0000FF)}});
   b.row("TKRColorEdit R:G:B", TKRColorEditClass(), {{"ColorText", ord(ctRGBNumeric)}, {"Selection", ord(0x808000)}});
   b.row("TKRColorEdit eigene Farben", TKRColorEditClass(),

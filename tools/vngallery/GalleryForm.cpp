@@ -116,7 +116,9 @@ std::unique_ptr<TForm> makeGalleryForm() {
   b.row("TKRNumEdit ohne Schieber", TKRNumEditClass(),
         {{"TrackBarEnabled", false}, {"EditStyle", ord(esUnderline)}, {"Value", -7.5}, {"ValueUnit", text("kg")}});
   b.row(
-      "TKRNumEdit gro\xDFe Schrift", TKRNumEditClass(),
+      "TKRNumEdit gro\xDF"
+      "e Schrift",
+      TKRNumEditClass(),
       {{"ParentFont", false}, {"Font.Size", ord(16)}, {"Height", ord(21)}, {"Value", 3.5}, {"ValueUnit", text("cm")}});
   b.gap(14);
   b.row("TKRColorEdit hex, Weitere...", TKRColorEditClass(), {{"ColorDialog", true}, {"Selection", ord(0x0000FF)}});

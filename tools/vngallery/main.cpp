@@ -3,13 +3,17 @@
 //   vngallery --screenshot F    writes a picture of the window to F and ends
 //   vngallery --popup F         the same with the first numeric edit's track bar open
 //   vngallery --fonts F         the same with the first font edit's list and preview open
+//   vngallery --calendar F      the same with the calendar of the date edit with a check box open
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCalendarWidget>
+#include <QCheckBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
 #include <QToolButton>
 
+#include "platform/editwidgets/KRDateTimeEditWidget.h"
 #include "platform/editwidgets/KREditViews.h"
 #include "platform/editwidgets/KRFontEditWidget.h"
 #include "platform/editwidgets/KRNumEditWidget.h"
@@ -30,13 +34,26 @@ QImage composed(QWidget& window, std::initializer_list<QWidget*> above) {
   return image;
 }
 
-// The first font edit's list open on its third font, with the preview beside it.
+// The first font edit's list open on DejaVu Serif (or its third font), with the preview beside it.
 QImage withFontsOpen(QWidget& window) {
   auto* edit = window.findChild<vn::KRFontEditWidget*>();
   edit->showPopup();
-  edit->view()->setCurrentIndex(edit->model()->index(std::min(2, edit->count() - 1), 0));
+  int shown = edit->findText(QStringLiteral("DejaVu Serif"));
+  edit->view()->setCurrentIndex(edit->model()->index(shown >= 0 ? shown : std::min(2, edit->count() - 1), 0));
   QWidget* list = edit->view()->window();
   return composed(window, {list, edit->preview()});
+}
+
+// The calendar of the date edit with a check box, opened by a click on its arrow.
+QImage withCalendarOpen(QWidget& window) {
+  vn::KRDateTimeEditWidget* edit = nullptr;
+  for (auto* candidate : window.findChildren<vn::KRDateTimeEditWidget*>())
+    if (candidate->checkBox() && candidate->checkBox()->isVisible()) edit = candidate;
+  QPointF at(edit->width() - 4, edit->height() / 2.0);
+  QMouseEvent press(QEvent::MouseButtonPress, at, edit->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(edit, &press);
+  return composed(window, {edit->calendarWidget()->window()});
 }
 
 // The window with the track-bar popup of its first numeric edit open, as one picture.
@@ -61,14 +78,16 @@ int main(int argc, char** argv) {
   window.setDesigning(false);
   window.show();
   QStringList args = QApplication::arguments();
-  for (const QString& option : {QStringLiteral("--screenshot"), QStringLiteral("--popup"), QStringLiteral("--fonts")}) {
+  for (const QString& option : {QStringLiteral("--screenshot"), QStringLiteral("--popup"), QStringLiteral("--fonts"),
+                                QStringLiteral("--calendar")}) {
     int at = static_cast<int>(args.indexOf(option));
     if (at < 1 || at + 1 >= args.size()) continue;
     QString file = args.at(at + 1);
     QTimer::singleShot(0, &window, [&window, file, option] {
-      QImage image = option == QStringLiteral("--popup")   ? withPopupOpen(window)
-                     : option == QStringLiteral("--fonts") ? withFontsOpen(window)
-                                                           : window.grab().toImage();
+      QImage image = option == QStringLiteral("--popup")      ? withPopupOpen(window)
+                     : option == QStringLiteral("--fonts")    ? withFontsOpen(window)
+                     : option == QStringLiteral("--calendar") ? withCalendarOpen(window)
+                                                              : window.grab().toImage();
       QApplication::exit(image.save(file) ? 0 : 1);
     });
   }

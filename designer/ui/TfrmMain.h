@@ -17,6 +17,7 @@ class QGroupBox;
 class QMenu;
 class QPlainTextEdit;
 class QTabWidget;
+class QTreeWidgetItem;
 
 namespace vn {
 
@@ -25,6 +26,9 @@ class ControlPalette;
 class FormView;
 class PropertyInspector;
 class StringTree;
+class KRComboEditWidget;
+class TVSTEditor;
+class IVTEditLink;
 class PropertySnapshot;
 
 // The designer's main window: a switchboard between the menus, the palette, the
@@ -76,6 +80,9 @@ class TfrmMain : public QMainWindow {
   void ELDesignerModified();
 
   // The events tab.
+  void vstEventsChange(QTreeWidgetItem* node);
+  bool vstEventsEditing(QTreeWidgetItem* node, int column) const { return node && column > 0; }
+  void vstEventsCreateEditor(QTreeWidgetItem* node, int column, std::unique_ptr<IVTEditLink>& editLink);
   void vstEventsNewText(int row, const std::string& text);
 
   // The design surface's popup menu.
@@ -101,6 +108,8 @@ class TfrmMain : public QMainWindow {
   QPlainTextEdit* selectionMemo() const { return memoSelected_; }
   PropertyInspector* properties() const { return Properties; }
   StringTree* eventsTree() const { return vstEvents; }
+  TVSTEditor* vstEditor() const { return VSTEditor; }
+  KRComboEditWidget* comboEdit() const { return KRComboEdit; }
   // The events the inspector's filter found for the selection, as the events tab lists them.
   const std::vector<TEventData>& eventRows() const { return eventRows_; }
   QAction* action(const char* name) const;
@@ -123,6 +132,8 @@ class TfrmMain : public QMainWindow {
   // (texts in Windows-1252, the file name in the system's bytes).
   void reportSaveFailure(const std::string& file, const std::string& reason);
   void updateUndoActions();
+  // The handler cells show the selection's bindings as the document has them now.
+  void refreshEventHandlers();
   void toggleLock(int flag);
   TControl* singleSelectedImage() const;
   // A bitmap file chosen in the picture dialog, as picture data; nothing when the
@@ -147,6 +158,8 @@ class TfrmMain : public QMainWindow {
   PropertyInspector* Properties = nullptr;
   StringTree* vstEvents = nullptr;
   std::vector<TEventData> eventRows_;
+  KRComboEditWidget* KRComboEdit = nullptr;
+  TVSTEditor* VSTEditor = nullptr;
   DesignSurface* ELDesigner = nullptr;
   QMenu* PopupMenu = nullptr;
 };

@@ -18,7 +18,9 @@
 #include "platform/designedit/LockTable.h"
 #include "platform/designedit/PropertyCommand.h"
 #include "platform/inspector/PropertyInspector.h"
+#include "platform/editwidgets/KRComboEditWidget.h"
 #include "platform/stringtree/StringTree.h"
+#include "platform/treeeditor/TVSTEditor.h"
 #include "platform/qttext/QtCp1252.h"
 #include "platform/stdctrls/StdCtrls.h"
 #include "platform/views/FormView.h"
@@ -55,7 +57,10 @@ void TfrmMain::setUpDesigner() {
           Qt::DirectConnection);
   connect(ELDesigner, &DesignSurface::notification, this, &TfrmMain::ELDesignerNotification, Qt::DirectConnection);
   connect(ELDesigner, &DesignSurface::modified, this, &TfrmMain::ELDesignerModified, Qt::DirectConnection);
-  historyListener_ = document_.History().addListener([this] { updateUndoActions(); });
+  historyListener_ = document_.History().addListener([this] {
+    updateUndoActions();
+    refreshEventHandlers();
+  });
   setUpInspector();
 }
 
@@ -71,15 +76,33 @@ void TfrmMain::setUpInspector() {
   connect(Properties, &PropertyInspector::modified, this, [this] { document_.SetModified(true); });
   Properties->setPictureSource([this] { return pictureFromDialog(); });
 
-  vstEvents->setChoices([this](int row) {
-    QStringList names;
-    if (row >= 0 && static_cast<std::size_t>(row) < eventRows_.size())
-      for (const std::string& name : HandlerChoices(document_.Events(), eventRows_[row].EventType))
-        names << fromCp1252(name);
-    return names;
+  vstEvents->setEditingHandler([this](QTreeWidgetItem* node, int column) { return vstEventsEditing(node, column); });
+  vstEvents->setCreateEditorHandler([this](QTreeWidgetItem* node, int column, std::unique_ptr<IVTEditLink>& link) {
+    vstEventsCreateEditor(node, column, link);
   });
-  connect(vstEvents, &StringTree::newText, this,
-          [this](int row, const QString& text) { vstEventsNewText(row, toCp1252(text)); });
+  connect(vstEvents, &QTreeWidget::currentItemChanged, this, &TfrmMain::vstEventsChange);
+  // A click on the row that is current already opens its edit again.
+  connect(vstEvents, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* node) {
+    if (!vstEvents->IsEditing()) vstEventsChange(node);
+  });
+  connect(vstEvents, &StringTree::newText, this, [this](QTreeWidgetItem* node, int column, const QString& text) {
+    if (column == 1) vstEventsNewText(vstEvents->indexOfTopLevelItem(node), toCp1252(text));
+  });
+}
+
+void TfrmMain::vstEventsChange(QTreeWidgetItem* node) {
+  if (node) vstEvents->EditNode(node, 1);
+}
+
+void TfrmMain::vstEventsCreateEditor(QTreeWidgetItem* node, int column, std::unique_ptr<IVTEditLink>& editLink) {
+  const int row = vstEvents->indexOfTopLevelItem(node);
+  if (column != 1 || row < 0 || static_cast<std::size_t>(row) >= eventRows_.size()) return;
+  QStringList names;
+  for (const std::string& name : HandlerChoices(document_.Events(), eventRows_[row].EventType))
+    names << fromCp1252(name);
+  KRComboEdit->clear();
+  KRComboEdit->addItems(names);
+  VSTEditor->CreateComboEditLink(editLink, fromCp1252(eventRows_[row].Handler));
 }
 
 void TfrmMain::vstEventsNewText(int row, const std::string& text) {
@@ -89,6 +112,16 @@ void TfrmMain::vstEventsNewText(int row, const std::string& text) {
   const auto& selected = ELDesigner->selectedControls();
   document_.SetSelectionEventStep({selected.begin(), selected.end()}, data);
   document_.SetModified(true);
+}
+
+void TfrmMain::refreshEventHandlers() {
+  const auto& selected = ELDesigner->selectedControls();
+  std::vector<TComponent*> selection(selected.begin(), selected.end());
+  for (std::size_t row = 0; row < eventRows_.size(); ++row) {
+    TEventData& data = eventRows_[row];
+    data.Handler = GetSelectionHandler(document_.Events(), selection, data.EventName);
+    if (QTreeWidgetItem* node = vstEvents->row(static_cast<int>(row))) node->setText(1, fromCp1252(data.Handler));
+  }
 }
 
 void TfrmMain::itmFileConfigClick() {

@@ -12,7 +12,9 @@
 #include "designer/ui/ControlPalette.h"
 #include "designer/ui/TfrmMain.h"
 #include "platform/inspector/PropertyInspector.h"
+#include "platform/editwidgets/KRComboEditWidget.h"
 #include "platform/stringtree/StringTree.h"
+#include "platform/treeeditor/TVSTEditor.h"
 #include "platform/qttext/QtCp1252.h"
 
 namespace vn {
@@ -38,6 +40,13 @@ void TfrmMain::buildLayout() {
   vstEvents = new StringTree(pageControlProperties_);
   vstEvents->setObjectName(QStringLiteral("vstEvents"));
   pageControlProperties_->addTab(vstEvents, fromCp1252("Ereignisse"));
+  // The handler cells' editor, hidden until the tree editor lends it to a cell.
+  KRComboEdit = new KRComboEditWidget(this);
+  KRComboEdit->setObjectName(QStringLiteral("KRComboEdit"));
+  KRComboEdit->hide();
+  VSTEditor = new TVSTEditor(this);
+  VSTEditor->setObjectName(QStringLiteral("VSTEditor"));
+  VSTEditor->SetComboEditor(KRComboEdit);
   below->addWidget(pageControlProperties_);
 
   auto* right = new QWidget(client);

@@ -1,8 +1,7 @@
 #include "platform/stringtree/StringTree.h"
 
-#include <QApplication>
 #include <QHeaderView>
-#include <QLineEdit>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
@@ -15,7 +14,7 @@ const QColor kNavy(0, 0, 128);
 
 class CellDelegate : public QStyledItemDelegate {
  public:
-  explicit CellDelegate(StringTree& tree) : QStyledItemDelegate(&tree), tree_(tree) {}
+  using QStyledItemDelegate::QStyledItemDelegate;
 
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     return {QStyledItemDelegate::sizeHint(option, index).width(), kRowHeight};
@@ -32,30 +31,6 @@ class CellDelegate : public QStyledItemDelegate {
     painter->drawLine(option.rect.topRight(), option.rect.bottomRight());
     painter->restore();
   }
-
-  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override {
-    if (index.column() != 1) return nullptr;
-    QComboBox* combo = StringTree::createCellCombo(parent);
-    combo->addItems(tree_.choicesFor(index.row()));
-    return combo;
-  }
-
-  void setEditorData(QWidget* editor, const QModelIndex& index) const override {
-    auto* combo = static_cast<QComboBox*>(editor);
-    combo->setEditText(index.data().toString());
-    combo->lineEdit()->selectAll();
-  }
-
-  void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
-    if (!index.isValid()) return;  // the row went while the edit was open
-    QString text = static_cast<QComboBox*>(editor)->currentText();
-    if (text == index.data().toString()) return;  // nothing typed: nothing written
-    model->setData(index, text);
-    emit tree_.newText(index.row(), text);
-  }
-
- private:
-  StringTree& tree_;
 };
 
 }  // namespace
@@ -74,32 +49,116 @@ StringTree::StringTree(QWidget* parent) : QTreeWidget(parent) {
   QPalette pal = palette();
   pal.setColor(QPalette::Base, pal.color(QPalette::Button));
   setPalette(pal);
-  setItemDelegate(new CellDelegate(*this));
+  setItemDelegate(new CellDelegate(this));
   setEditTriggers(QAbstractItemView::NoEditTriggers);
-  connect(this, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
-    if (current) editItem(current, 1);
-  });
-  // A click on the row that is current already opens its edit again.
-  connect(this, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
-    if (state() != EditingState) editItem(item, 1);
-  });
 }
+
+// The link puts its control back on its own parent before the viewport goes.
+StringTree::~StringTree() { releaseLink(); }
 
 void StringTree::setRows(const QList<QStringList>& rows) {
   clear();
-  for (const QStringList& texts : rows) {
-    auto* item = new QTreeWidgetItem(this, texts);
-    item->setFlags(item->flags() | Qt::ItemIsEditable);
-  }
+  for (const QStringList& texts : rows) new QTreeWidgetItem(this, texts);
 }
 
-QComboBox* StringTree::createCellCombo(QWidget* parent) {
-  auto* combo = new QComboBox(parent);
-  combo->setPalette(QApplication::palette(combo));  // not the tree's button-face ground
-  combo->setEditable(true);
-  combo->setInsertPolicy(QComboBox::NoInsert);
-  combo->setFrame(false);
-  return combo;
+bool StringTree::EditNode(QTreeWidgetItem* node, int column) {
+  if (!node) return false;
+  if (IsEditing() && !EndEditNode()) CancelEditNode();
+  if (IsEditing()) return false;
+  if (editing_ && !editing_(node, column)) return false;
+  std::unique_ptr<IVTEditLink> link;
+  if (createEditor_) createEditor_(node, column, link);
+  if (!link || !link->PrepareEdit(this, node, column)) return false;
+  link_ = std::move(link);
+  editedNode_ = node;
+  editedColumn_ = column;
+  scrollToItem(node);
+  link_->SetBounds(cellRect(node, column));
+  if (!link_->BeginEdit()) {
+    releaseLink();
+    return false;
+  }
+  return true;
+}
+
+// A link ends by calling back into the tree while it stops; the tree's own
+// call then finds the link stopping and leaves the release to the outer call.
+bool StringTree::EndEditNode() {
+  if (!link_ || !link_->EndEdit()) return false;
+  releaseLink();
+  return true;
+}
+
+bool StringTree::CancelEditNode() {
+  if (!link_ || !link_->CancelEdit()) return false;
+  releaseLink();
+  return true;
+}
+
+void StringTree::releaseLink() {
+  std::unique_ptr<IVTEditLink> link = std::move(link_);
+  editedNode_ = nullptr;
+  editedColumn_ = -1;
+  link.reset();
+}
+
+void StringTree::SetText(QTreeWidgetItem* node, int column, const QString& text) {
+  if (!node) return;
+  node->setText(column, text);
+  emit newText(node, column, text);
+}
+
+QRect StringTree::cellRect(QTreeWidgetItem* node, int column) const {
+  QRect r = visualItemRect(node);
+  if (column < 0) return r;
+  r.setLeft(columnViewportPosition(column));
+  r.setWidth(columnWidth(column));
+  return r;
+}
+
+void StringTree::SetFocusedNode(QTreeWidgetItem* node) {
+  if (node)
+    setCurrentItem(node);
+  else
+    selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::Clear);
+}
+
+void StringTree::placeEditor() {
+  if (link_ && editedNode_) link_->SetBounds(cellRect(editedNode_, editedColumn_));
+}
+
+// Keys the cell's editor leaves go past the tree, as they would from a
+// control of its own: they do not move the tree's focus under the edit.
+void StringTree::keyPressEvent(QKeyEvent* event) {
+  if (IsEditing()) {
+    event->ignore();
+    return;
+  }
+  QTreeWidget::keyPressEvent(event);
+}
+
+// Rows that go take an open edit with them, unwritten.
+void StringTree::reset() {
+  CancelEditNode();
+  QTreeWidget::reset();
+}
+
+void StringTree::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) {
+  if (editedNode_) {
+    int row = indexOfTopLevelItem(editedNode_);
+    if (!parent.isValid() && row >= start && row <= end) CancelEditNode();
+  }
+  QTreeWidget::rowsAboutToBeRemoved(parent, start, end);
+}
+
+void StringTree::scrollContentsBy(int dx, int dy) {
+  QTreeWidget::scrollContentsBy(dx, dy);
+  placeEditor();
+}
+
+void StringTree::updateGeometries() {
+  QTreeWidget::updateGeometries();
+  placeEditor();
 }
 
 }  // namespace vn

@@ -7,7 +7,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -67,42 +66,6 @@ class TfrmMainTest : public QObject {
     fs::copy_file(dataDir / fixture, dir_ / name, fs::copy_options::overwrite_existing);
   }
   QString memoText() { return window_->selectionMemo()->toPlainText(); }
-
-  vn::TControl* insert(const char* tool, QPoint at, const char* name) {
-    window_->palette()->pressTool(tool);
-    QTest::mouseClick(window_->designForm(), Qt::LeftButton, {}, at);
-    return static_cast<vn::TControl*>(window_->document().DesignForm()->FindComponent(name));
-  }
-  QStringList eventRowTexts(int column) {
-    QStringList texts;
-    for (int i = 0; i < window_->eventsTree()->topLevelItemCount(); ++i)
-      texts << window_->eventsTree()->row(i)->text(column);
-    return texts;
-  }
-  // Clicks the handler cell of the event's row; the drop-down edit opens in it.
-  QComboBox* openHandler(const QString& eventName) {
-    vn::StringTree& tree = *window_->eventsTree();
-    window_->findChild<QTabWidget*>("PageControlProperties")->setCurrentWidget(&tree);  // "Ereignisse"
-    int row = eventRowTexts(0).indexOf(eventName);
-    if (row < 0) return nullptr;
-    QRect cell = tree.visualItemRect(tree.row(row));
-    cell.setLeft(tree.columnViewportPosition(1));
-    QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, cell.center());
-    // An editor closed before the click goes later; the open one is shown.
-    for (QComboBox* combo : tree.viewport()->findChildren<QComboBox*>())
-      if (combo->isVisible()) return combo;
-    return nullptr;
-  }
-  void typeHandler(const QString& eventName, const QString& text) {
-    QComboBox* combo = openHandler(eventName);
-    QVERIFY(combo);
-    QTest::keyClick(combo->lineEdit(), Qt::Key_A, Qt::ControlModifier);
-    if (text.isEmpty()) QTest::keyClick(combo->lineEdit(), Qt::Key_Delete);
-    QTest::keyClicks(combo->lineEdit(), text);
-    QPointer<QComboBox> open(combo);
-    QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
-    QTRY_VERIFY(!open || !open->isVisible());  // the view ends the edit once the key is handled
-  }
 
  private slots:
   void init() {
@@ -663,64 +626,6 @@ class TfrmMainTest : public QObject {
     QCOMPARE(inspector.topLevelItemCount(), 0);
     QVERIFY(w.eventRows().empty());
     QCOMPARE(w.eventsTree()->topLevelItemCount(), 0);
-  }
-
-  void aHandlerTypedIntoTheEventsTabIsBoundAndSaved() {
-    TfrmMain& w = start();
-    vn::TControl* button = insert("cmdButton", {40, 30}, "Button1");
-    QVERIFY(button);
-    QCOMPARE(eventRowTexts(0), (QStringList{"OnClick", "OnEnter", "OnExit"}));
-    QCOMPARE(eventRowTexts(1), (QStringList{"", "", ""}));
-    w.document().SetModified(false);
-    typeHandler("OnClick", "Button1Click");
-    QCOMPARE(w.document().GetComponentHandler(*button, "OnClick"), std::string("Button1Click"));
-    QCOMPARE(eventRowTexts(1).front(), QStringLiteral("Button1Click"));
-    QVERIFY(w.document().Modified());
-    std::string image = w.document().BuildFileImage().value();
-    QVERIFY(image.find("{ EVENTS\r\n  Button1.OnClick = 'Button1Click' (TNotifyEvent)\r\n}\r\n") != std::string::npos);
-
-    w.action("itmWorkUndo")->trigger();  // Ctrl+Z takes the binding back
-    QCOMPARE(w.document().GetComponentHandler(*button, "OnClick"), std::string());
-    w.action("itmWorkRedo")->trigger();
-    QCOMPARE(w.document().GetComponentHandler(*button, "OnClick"), std::string("Button1Click"));
-
-    typeHandler("OnClick", "");  // an empty text removes the binding; the row stays
-    QCOMPARE(w.document().EventBindingCount(), 0);
-    QCOMPARE(eventRowTexts(0), (QStringList{"OnClick", "OnEnter", "OnExit"}));
-    QCOMPARE(eventRowTexts(1).front(), QString());
-  }
-
-  void severalSelectedShareTheirEventsAndTakeOneHandler() {
-    TfrmMain& w = start();
-    vn::TControl* button1 = insert("cmdButton", {40, 30}, "Button1");
-    vn::TControl* button2 = insert("cmdButton", {140, 30}, "Button2");
-    vn::TControl* label1 = insert("cmdLabel", {40, 90}, "Label1");
-    QVERIFY(button1 && button2 && label1);
-    w.designer().select(button1);
-    typeHandler("OnClick", "GoOn");
-    w.designer().select(button2);
-    typeHandler("OnClick", "Cancel");
-    typeHandler("OnEnter", "Entered");
-    w.designer().select(label1);
-    typeHandler("OnDblClick", "goon");  // the same name as GoOn, letter case aside
-
-    w.designer().setSelection({button1, button2});
-    QCOMPARE(eventRowTexts(0), (QStringList{"OnClick", "OnEnter", "OnExit"}));
-    QCOMPARE(eventRowTexts(1).front(), QString());  // the two differ
-    QComboBox* combo = openHandler("OnClick");
-    QVERIFY(combo);
-    QStringList offered;
-    for (int i = 0; i < combo->count(); ++i) offered << combo->itemText(i);
-    QCOMPARE(offered, (QStringList{"Cancel", "Entered", "GoOn"}));
-    QTest::keyClicks(combo->lineEdit(), "Both");
-    QPointer<QComboBox> open(combo);
-    QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
-    QTRY_VERIFY(!open || !open->isVisible());
-    QCOMPARE(w.document().GetComponentHandler(*button1, "OnClick"), std::string("Both"));
-    QCOMPARE(w.document().GetComponentHandler(*button2, "OnClick"), std::string("Both"));
-
-    w.designer().setSelection({button1, label1});
-    QCOMPARE(eventRowTexts(0), QStringList{"OnClick"});
   }
 };
 

@@ -361,6 +361,30 @@ class TVSTEditorTest : public QObject {
     QVERIFY(f.editingRow(2));
   }
 
+  // The control learns of every focus change, also of those an open list
+  // causes: its focus colour comes and goes with the edit.
+  void theFocusColourGoesWithTheEdit() {
+    Form f;
+    f.kind = ekComboEdit;
+    const std::int32_t normal = f.comboEdit->shownColor();
+    const std::int32_t yellow = 0x00FFFF;
+    f.comboEdit->decoration().SetFocusedColor(yellow);
+    QVERIFY(f.show());
+    QVERIFY(f.open(1));
+    QTRY_COMPARE(f.comboEdit->shownColor(), yellow);
+    QCOMPARE(f.comboEdit->font(), f.tree->font());
+    QCOMPARE(f.comboEdit->palette().color(QPalette::Text), QColor(Qt::black));
+    QTest::keyClick(f.keys(), Qt::Key_Down, Qt::AltModifier);
+    QAbstractItemView* list = f.comboEdit->view();
+    QTRY_VERIFY(list->isVisible());
+    QTest::keyClick(list, Qt::Key_Escape);
+    QTRY_VERIFY(!list->isVisible());
+    QVERIFY(f.editingRow(1));
+    QTest::keyClick(f.keys(), Qt::Key_Escape);
+    QVERIFY(!f.tree->IsEditing());
+    QCOMPARE(f.comboEdit->shownColor(), normal);
+  }
+
   void aSecondLinkIsRefusedWithAMessageBox() {
     Form f;
     std::unique_ptr<IVTEditLink> first;

@@ -40,11 +40,19 @@ class ComboEditLine : public QLineEdit {
 }  // namespace
 
 KRComboEditWidget::KRComboEditWidget(QWidget* parent) : QComboBox(parent) {
-  setEditable(true);
-  setLineEdit(new ComboEditLine(*this, decoration_));
+  setTextEditable(true);
   setInsertPolicy(QComboBox::NoInsert);
   setColor(color_);
   connect(this, &QComboBox::currentTextChanged, this, [this] { decoration_.OnChange(); });
+}
+
+void KRComboEditWidget::setTextEditable(bool on) {
+  if (on == isEditable()) return;
+  setEditable(on);
+  if (!on) return;
+  setLineEdit(new ComboEditLine(*this, decoration_));
+  lineEdit()->setAlignment(alignment_);
+  setColor(color_);
 }
 
 KRComboEditWidget::KRComboEditWidget(QWidget* parent, ListOnly) : QComboBox(parent) {

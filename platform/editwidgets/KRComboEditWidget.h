@@ -27,6 +27,8 @@ class KRComboEditWidget : public QComboBox, protected EditDecorationHost {
   std::int32_t shownColor() const { return color_; }
   // Entering by keyboard or program selects the whole text.
   void setAutoSelect(bool on) { autoSelect_ = on; }
+  // With a text part the user types into, or a list to pick from only.
+  void setTextEditable(bool on);
 
  protected:
   // A combo edit without a text part of its own.

@@ -10,6 +10,7 @@
 #include "platform/editwidgets/KRNumEditWidget.h"
 #include "platform/qttext/QtCp1252.h"
 #include "platform/stdctrls/KREditClasses.h"
+#include "platform/stdctrls/StdEnumTypes.h"
 #include "platform/views/ViewFactory.h"
 
 namespace vn {
@@ -129,27 +130,36 @@ KRComboEditView::KRComboEditView(TControl& model, QWidget* parent)
   connect(edit_, &QComboBox::editTextChanged, this, [this](const QString& text) {
     if (!updating() && this->model()->text("Text") != toCp1252(text)) writeBack("Text", toCp1252(text));
   });
-  connect(edit_, &QComboBox::activated, this, [this](int index) { writeBack("ItemIndex", std::int64_t{index}); });
+  connect(edit_, &QComboBox::activated, this, [this](int index) {
+    writeBack("ItemIndex", std::int64_t{index});
+    if (!edit_->isEditable()) writeBack("Text", toCp1252(edit_->itemText(index)));
+  });
   applyAll();
 }
 
 void KRComboEditView::apply(const std::string& path) {
   ControlView::apply(path);
   TControl& m = *model();
-  if (touches(path, "Items")) {
+  // The drop-down list and the owner-drawn styles have no text part to type into.
+  if (touches(path, "Style")) {
+    auto style = m.ordinal("Style");
+    edit_->setTextEditable(style == ordinals::csDropDown || style == ordinals::csSimple);
+  }
+  if (touches(path, "Items") || touches(path, "Sorted")) {
     QStringList items;
     for (const std::string& item : m.lines("Items")) items << fromCp1252(item);
+    if (m.boolean("Sorted")) items.sort(Qt::CaseInsensitive);
     edit_->clear();
     edit_->addItems(items);
   }
-  if (touches(path, "Items") || touches(path, "ItemIndex"))
+  if (touches(path, "Items") || touches(path, "Sorted") || touches(path, "ItemIndex"))
     edit_->setCurrentIndex(static_cast<int>(m.ordinal("ItemIndex")));
-  if (touches(path, "Items") || touches(path, "Text")) {
+  if ((touches(path, "Items") || touches(path, "Text") || touches(path, "Style")) && edit_->isEditable()) {
     QString text = fromCp1252(m.text("Text"));
     if (edit_->currentText() != text) edit_->setEditText(text);
   }
   if (touches(path, "DropDownCount")) edit_->setMaxVisibleItems(static_cast<int>(m.ordinal("DropDownCount")));
-  if (touches(path, "MaxLength")) {
+  if ((touches(path, "MaxLength") || touches(path, "Style")) && edit_->lineEdit()) {
     auto max = m.ordinal("MaxLength");
     edit_->lineEdit()->setMaxLength(max > 0 ? static_cast<int>(max) : 32767);
   }

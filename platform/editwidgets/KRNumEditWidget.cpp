@@ -168,6 +168,8 @@ void KRNumEditWidget::keyReleaseEvent(QKeyEvent* event) {
 }
 
 void KRNumEditWidget::focusOutEvent(QFocusEvent* event) {
+  // The popup goes with the focus, also when the button's release never comes.
+  if (popupVisible_) hidePopup();
   core_->OnExit();
   KREditWidget::focusOutEvent(event);
 }

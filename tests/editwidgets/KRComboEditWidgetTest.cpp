@@ -9,6 +9,7 @@
 #include "platform/editwidgets/KRComboEditWidget.h"
 #include "platform/editwidgets/KREditViews.h"
 #include "platform/stdctrls/KREditClasses.h"
+#include "platform/stdctrls/StdEnumTypes.h"
 #include "platform/views/ColorMap.h"
 #include "platform/views/ViewFactory.h"
 
@@ -137,6 +138,34 @@ class KRComboEditWidgetTest : public QObject {
     QCOMPARE(combo->currentText(), QString("FormShow"));
     window.show();
     combo->setFocus();
+    combo->lineEdit()->selectAll();
+    QTest::keyClicks(combo, "Neu");
+    QCOMPARE(model->text("Text"), std::string("Neu"));
+  }
+
+  void theListStylesPickOnlyAndSortedSortsTheList() {
+    registerEditViews();
+    auto object = TKRComboEditClass().create();
+    std::unique_ptr<TControl> model(dynamic_cast<TControl*>(object.release()));
+    model->assign("Items", StringList{"Mittwoch", "Dienstag", "Montag"});
+    model->assign("Sorted", true);
+    model->assign("Style", std::int64_t{ordinals::csDropDownList});
+    model->assign("Required", true);
+    QWidget window;
+    auto view = makeControlView(*model, &window);
+    auto* combo = qobject_cast<KRComboEditWidget*>(view->widget());
+    QVERIFY(combo);
+    QVERIFY(!combo->isEditable());
+    QCOMPARE(combo->itemText(0), QString("Dienstag"));
+    QCOMPARE(combo->shownColor(), DecorationRequiredColor);  // nothing picked yet
+    window.show();
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Down);
+    QCOMPARE(model->ordinal("ItemIndex"), 0);
+    QCOMPARE(model->text("Text"), std::string("Dienstag"));
+    QCOMPARE(combo->shownColor(), DecorationWindowColor);
+    model->assign("Style", std::int64_t{ordinals::csDropDown});
+    QVERIFY(combo->isEditable());
     combo->lineEdit()->selectAll();
     QTest::keyClicks(combo, "Neu");
     QCOMPARE(model->text("Text"), std::string("Neu"));

@@ -170,6 +170,18 @@ class KRNumEditWidgetTest : public QObject {
     QVERIFY(!drop->isDown());
   }
 
+  void thePopupClosesWhenTheFocusLeaves() {
+    Window w;
+    QToolButton* drop = w.edit->dropButton();
+    QTest::mousePress(drop, Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(w.edit->popup()->isVisible());
+    QTest::keyClick(w.edit, Qt::Key_Tab, Qt::ShiftModifier);  // the release never comes
+    QVERIFY(w.before->hasFocus());
+    QVERIFY(!w.edit->popupVisible());
+    QVERIFY(!w.edit->popup()->isVisible());
+    QVERIFY(!drop->isDown());
+  }
+
   void pasteOnlyWhenTheEditorIsEnabled() {
     Window w;
     QApplication::clipboard()->setText("42");

@@ -8,6 +8,7 @@
 #include "platform/stdctrls/KREditClasses.h"
 #include "platform/stdctrls/StdCtrls.h"
 #include "platform/stdctrls/StdEnumTypes.h"
+#include "platform/stdctrls/TMultiEdit.h"
 
 namespace vn {
 
@@ -28,6 +29,7 @@ class Builder {
     label.assign("Top", std::int64_t{top_ + 4});
     label.assign("Width", std::int64_t{200});
     TControl& control = place(cls);
+    last_ = &control;
     control.assign("Left", std::int64_t{215});
     control.assign("Top", std::int64_t{top_});
     control.assign("Width", std::int64_t{195});
@@ -38,6 +40,11 @@ class Builder {
       target.assign(dot == std::string_view::npos ? path : path.substr(dot + 1), value);
     }
     top_ += 30;
+  }
+  // A multi-purpose edit at the height its platform edit takes for the font.
+  void multi(const char* caption, const ClassInfo& cls, Settings settings) {
+    row(caption, cls, settings);
+    last_->assign("Height", std::int64_t{21});
   }
   // Room for a control that makes itself higher than asked once it is shown.
   void gap(int pixels) { top_ += pixels; }
@@ -54,6 +61,7 @@ class Builder {
   }
 
   TForm& form_;
+  TControl* last_ = nullptr;
   int top_ = 12;
   int count_ = 0;
 };
@@ -69,6 +77,18 @@ std::unique_ptr<TForm> makeGalleryForm() {
   form->SetName("Gallery");
   form->assign("Caption", std::string("Varnel Edit-Bibliothek"));
   Builder b(*form);
+  b.multi("TMultiEdit ganzzahlig, 0 bis 100", TMultiEditClass(),
+          {{"EditType", ord(etInteger)},
+           {"LimitCheck", true},
+           {"Max", 100.0},
+           {"NextPriorStep", ord(10)},
+           {"Text", text("42")}});
+  b.multi("TMultiEdit Gleitkomma", TMultiEditClass(),
+          {{"EditType", ord(etFloat)}, {"Decimals", ord(3)}, {"Text", text("3")}});
+  b.multi("TMultiEdit hex, 4 Stellen", TMultiEditClass(),
+          {{"EditType", ord(etHex)}, {"MaxLength", ord(4)}, {"Text", text("FF")}});
+  b.multi("TMultiEdit Datumszeichen", TMultiEditClass(),
+          {{"StringCharSet", ord(scDate)}, {"Text", text("24.12.2025")}});
   b.row("TKREdit (3D)", TKREditClass(), {{"Text", text("Eingabe")}});
   b.row("TKREdit Pflichtfeld", TKREditClass(),
         {{"Required", true}, {"FocusedColor", ord(0xFFE0C0)}, {"Keys", setOf({ksReturn, ksEscape})}});

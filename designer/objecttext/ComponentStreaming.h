@@ -18,6 +18,10 @@ class TComponent;
 // Throws ObjectTextError for a value that has no spelling.
 ObjectNode componentToTree(const TComponent& root);
 
+// The same, handed to `sink` object by object (ObjectTextOutput writes the
+// text straight away); throws as componentToTree does.
+void componentToSink(const TComponent& root, ObjectSink& sink);
+
 // Builds the components of a tree into `root`, which stands for the tree's root
 // object whatever class the tree names. Children are created by class name
 // through `classes`, owned by `root` and parented by their enclosing object.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "designer/objecttext/ObjectTree.h"
 
 namespace vn {
@@ -17,6 +19,22 @@ class ObjectSink {
   // node again for the next property, so a sink may move its parts out.
   virtual void property(PropertyNode& prop) = 0;
   virtual void endObject() = 0;
+};
+
+// Collects the blocks into one tree.
+class ObjectTreeBuilder : public ObjectSink {
+ public:
+  ObjectNode take() { return std::move(root_); }
+
+  void beginObject(const ObjectNode& header) override;
+  void property(PropertyNode& prop) override;
+  void endObject() override;
+
+ private:
+  ObjectNode root_;
+  // Each open block is the last child of the one before it, which takes no
+  // other child while it is open: the pointers stay good.
+  std::vector<ObjectNode*> open_;
 };
 
 }  // namespace vn

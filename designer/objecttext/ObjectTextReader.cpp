@@ -22,36 +22,8 @@ void ObjectTextReader::checkDepth(int depth) {
   if (depth > kMaxDepth) lexer_.fail("nesting deeper than " + std::to_string(kMaxDepth) + " levels");
 }
 
-namespace {
-
-// Collects the blocks into one tree.
-class TreeBuilder : public ObjectSink {
- public:
-  ObjectNode take() { return std::move(root_); }
-
-  void beginObject(const ObjectNode& header) override {
-    ObjectNode& node = open_.empty() ? root_ : open_.back()->children.emplace_back();
-    node.flavor = header.flavor;
-    node.name = header.name;
-    node.className = header.className;
-    node.position = header.position;
-    node.line = header.line;
-    open_.push_back(&node);
-  }
-  void property(PropertyNode& prop) override { open_.back()->properties.push_back(std::move(prop)); }
-  void endObject() override { open_.pop_back(); }
-
- private:
-  ObjectNode root_;
-  // Each open block is the last child of the one before it, which takes no
-  // other child while it is open: the pointers stay good.
-  std::vector<ObjectNode*> open_;
-};
-
-}  // namespace
-
 ObjectNode ObjectTextReader::readObject() {
-  TreeBuilder tree;
+  ObjectTreeBuilder tree;
   readObject(tree);
   return tree.take();
 }

@@ -17,6 +17,13 @@ class Writer {
   explicit Writer(std::string& out) : out_(out) {}
 
   void object(const ObjectNode& node, int level) {
+    header(node, level);
+    for (const PropertyNode& p : node.properties) property(p, level + 1);
+    for (const ObjectNode& child : node.children) object(child, level + 1);
+    end(level);
+  }
+
+  void header(const ObjectNode& node, int level) {
     indent(level);
     switch (node.flavor) {
       case ObjectFlavor::Object:
@@ -42,10 +49,20 @@ class Writer {
       out_ += ']';
     }
     out_ += "\r\n";
-    for (const PropertyNode& p : node.properties) property(p, level + 1);
-    for (const ObjectNode& child : node.children) object(child, level + 1);
+  }
+
+  void end(int level) {
     indent(level);
     out_ += "end\r\n";
+  }
+
+  void property(const PropertyNode& p, int level) {
+    indent(level);
+    checkName(p.path, true);
+    out_ += p.path;
+    out_ += " = ";
+    value(p.value, level);
+    out_ += "\r\n";
   }
 
  private:
@@ -63,15 +80,6 @@ class Writer {
 
   static void checkName(std::string_view name, bool dotted) {
     if (!isIdentifier(name, dotted)) throw ObjectTextError(0, "'" + std::string(name) + "' is not an identifier");
-  }
-
-  void property(const PropertyNode& p, int level) {
-    indent(level);
-    checkName(p.path, true);
-    out_ += p.path;
-    out_ += " = ";
-    value(p.value, level);
-    out_ += "\r\n";
   }
 
   // `level` is the nesting level of the line the value starts on.
@@ -221,6 +229,12 @@ class Writer {
 }  // namespace
 
 void writeObjectText(const ObjectNode& root, std::string& out) { Writer(out).object(root, 0); }
+
+void ObjectTextOutput::beginObject(const ObjectNode& header) { Writer(out_).header(header, level_++); }
+
+void ObjectTextOutput::property(PropertyNode& prop) { Writer(out_).property(prop, level_); }
+
+void ObjectTextOutput::endObject() { Writer(out_).end(--level_); }
 
 std::string writeObjectText(const ObjectNode& root) {
   std::string out;

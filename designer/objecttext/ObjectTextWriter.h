@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "designer/objecttext/ObjectSink.h"
 #include "designer/objecttext/ObjectTree.h"
 
 namespace vn {
@@ -12,5 +13,19 @@ namespace vn {
 // for a value no reader could read back (a NaN, a name that is not an identifier).
 void writeObjectText(const ObjectNode& root, std::string& out);
 std::string writeObjectText(const ObjectNode& root);
+
+// Writes the blocks as they come, as writeObjectText does; appends to `out`.
+class ObjectTextOutput : public ObjectSink {
+ public:
+  explicit ObjectTextOutput(std::string& out) : out_(out) {}
+
+  void beginObject(const ObjectNode& header) override;
+  void property(PropertyNode& prop) override;
+  void endObject() override;
+
+ private:
+  std::string& out_;
+  int level_ = 0;  // of the block begun next
+};
 
 }  // namespace vn

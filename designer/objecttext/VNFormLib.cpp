@@ -96,16 +96,17 @@ std::unique_ptr<TForm> StreamToForm(std::string_view data, std::size_t& position
 }
 
 bool ComponentToStream(const TComponent& component, std::string& out, bool asText) {
+  const std::size_t before = out.size();
   try {
-    ObjectNode tree = componentToTree(component);
-    std::string bytes;
-    if (asText)
-      writeObjectText(tree, bytes);
-    else
-      writeBinaryResource(tree, bytes);
-    out += bytes;
+    if (asText) {
+      ObjectTextOutput text(out);
+      componentToSink(component, text);
+    } else {
+      writeBinaryResource(componentToTree(component), out);
+    }
     return true;
   } catch (const std::exception&) {
+    out.resize(before);
     return false;
   }
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/classes/PropInfo.h"
@@ -38,6 +40,12 @@ struct StoredProperty {
 //   data, as "<name>.Data"; a collection always (an empty one is "<>");
 // - events never: bindings are kept apart from the object text.
 std::vector<StoredProperty> storedProperties(const TPersistent& object);
+
+// The same values one by one, without collecting them: `path` is good for the
+// call only.
+using StoredVisitor =
+    std::function<void(std::string_view path, const TPersistent& holder, const PropInfo& prop, const PropertyValue*)>;
+void visitStoredProperties(const TPersistent& object, const StoredVisitor& visit);
 
 // Whether a value of this property would be written, apart from its stored rule,
 // for an object constructed with `construction` (nullptr: the table's value).

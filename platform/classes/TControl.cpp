@@ -36,12 +36,20 @@ void closeTabOrderGap(const std::vector<TControl*>& siblings, const TControl& le
   }
 }
 
+// Controls leave their parent mostly last first (an owner frees them so).
+void removeControl(std::vector<TControl*>& controls, const TControl* leaving) {
+  if (!controls.empty() && controls.back() == leaving)
+    controls.pop_back();
+  else
+    std::erase(controls, leaving);
+}
+
 }  // namespace
 
 TControl::~TControl() {
   for (TControl* child : controls_) child->parent_ = nullptr;
   if (parent_) {
-    std::erase(parent_->controls_, this);
+    removeControl(parent_->controls_, this);
     if (tabOrderOf(*this)) {
       --parent_->tabStops_;
       // When the owner frees all its controls at once, the siblings follow
@@ -63,7 +71,7 @@ void TControl::SetParent(TControl* parent) {
   }
   const PropInfo* tabOrder = tabOrderOf(*this);
   if (parent_) {
-    std::erase(parent_->controls_, this);
+    removeControl(parent_->controls_, this);
     if (tabOrder) {
       --parent_->tabStops_;
       closeTabOrderGap(parent_->controls_, *this);

@@ -1,5 +1,7 @@
 #include "platform/classes/TPersistent.h"
 
+#include <iterator>
+
 #include "platform/classes/PropertyError.h"
 #include "platform/classes/TComponent.h"
 
@@ -31,9 +33,13 @@ const PropInfo& TPersistent::own(const PropInfo& prop) const {
   return table[prop.index];
 }
 
+// Entries are kept in the order of the class table: a search ends at the first
+// entry past the position asked for.
 PropertyValue* TPersistent::setEntry(std::size_t index) const {
-  for (const SetValueEntry& entry : values_)
+  for (const SetValueEntry& entry : values_) {
     if (entry.index == index) return entry.value.get();
+    if (entry.index > index) break;
+  }
   return nullptr;
 }
 
@@ -50,7 +56,11 @@ void TPersistent::setValue(const PropInfo& prop, PropertyValue value) {
     *set = std::move(value);
   } else {
     if (mine.initial == value) return;
-    values_.push_back({mine.index, std::make_unique<PropertyValue>(std::move(value))});
+    // A placed control sets a dozen or so values: grow in few steps.
+    if (values_.empty()) values_.reserve(8);
+    auto place = values_.end();
+    while (place != values_.begin() && std::prev(place)->index > mine.index) --place;
+    values_.insert(place, {mine.index, std::make_unique<PropertyValue>(std::move(value))});
   }
   changed(prop.name);
 }

@@ -17,8 +17,8 @@ Qt::Alignment textAlignment(int alignment) {
   return (alignment == 1 ? Qt::AlignRight : alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
 }
 
-// The text part of a combo edit. Where it reaches down to the combo's bottom
-// edge it would cover the underline, so it draws its share of the two lines.
+// The text part of a combo edit. Where it reaches the combo's edges it would
+// cover the lines of the edit style, so it draws its share of them.
 class ComboEditLine : public QLineEdit {
  public:
   ComboEditLine(QComboBox& combo, const EditDecoration& decoration)
@@ -29,7 +29,7 @@ class ComboEditLine : public QLineEdit {
     QLineEdit::paintEvent(event);
     QPainter p(this);
     p.translate(-pos());
-    paintUnderline(p, combo_, decoration_);
+    paintEditStyle(p, combo_, decoration_);
   }
 
  private:
@@ -79,7 +79,9 @@ void KRComboEditWidget::setParentColorCode(std::int32_t color) {
 
 void KRComboEditWidget::setEditStyle(TEditStyle style) {
   decoration_.SetEditStyle(style);
-  setFrame(decoration_.bordered());
+  // The platform's frame is the 3D look; the 2D line and the underline are painted.
+  setFrame(decoration_.ctl3D());
+  repaint();
 }
 
 void KRComboEditWidget::setTextAlignment(int alignment) {
@@ -124,7 +126,7 @@ void KRComboEditWidget::paintEvent(QPaintEvent* event) {
   if (lineEdit()) {
     QComboBox::paintEvent(event);
     QPainter p(this);
-    paintUnderline(p, *this, decoration_);
+    paintEditStyle(p, *this, decoration_);
     return;
   }
   QStylePainter p(this);
@@ -144,7 +146,7 @@ void KRComboEditWidget::paintEvent(QPaintEvent* event) {
   p.fillRect(field, palette().color(QPalette::Base));
   p.setPen(palette().color(QPalette::Text));
   paintField(p, option, field);
-  paintUnderline(p, *this, decoration_);
+  paintEditStyle(p, *this, decoration_);
 }
 
 void KRComboEditWidget::paintField(QPainter& p, const QStyleOptionComboBox& option, QRect) {

@@ -112,15 +112,14 @@ void KREditWidget::focusOutEvent(QFocusEvent* event) {
 void KREditWidget::paintEvent(QPaintEvent* event) {
   QLineEdit::paintEvent(event);
   QPainter p(this);
-  if (decoration_.editStyle() == TEditStyle::esCtl2D) {
-    p.setPen(toQColor(clWindowFrame));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
-  } else {
-    paintUnderline(p, *this, decoration_);
-  }
+  paintEditStyle(p, *this, decoration_);
 }
 
-void paintUnderline(QPainter& p, const QWidget& edit, const EditDecoration& decoration) {
+void paintEditStyle(QPainter& p, const QWidget& edit, const EditDecoration& decoration) {
+  if (decoration.editStyle() == TEditStyle::esCtl2D) {
+    p.setPen(toQColor(clWindowFrame));
+    p.drawRect(edit.rect().adjusted(0, 0, -1, -1));
+  }
   if (decoration.editStyle() != TEditStyle::esUnderline) return;
   const int w = edit.width(), h = edit.height();
   auto colors = decoration.underlineColors();

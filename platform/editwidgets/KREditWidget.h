@@ -20,8 +20,9 @@ void autoSelectOnEntry(QLineEdit& edit, bool autoSelect, Qt::FocusReason reason)
 // Paints the edit's field in a colour of the platform's encoding; an invalid
 // colour leaves it as it is. Returns the palette it set, or nothing.
 std::optional<QPalette> setFieldColor(QWidget& edit, std::int32_t color);
-// The two lines along the bottom of an edit in the underline style.
-void paintUnderline(QPainter& painter, const QWidget& edit, const EditDecoration& decoration);
+// What the edit style draws over an edit: the single line around it in the
+// 2D style, the two lines along its bottom in the underline style.
+void paintEditStyle(QPainter& painter, const QWidget& edit, const EditDecoration& decoration);
 
 // TKREdit on a Qt line edit: the decoration's rules (EditDecoration) drive the
 // colours and keys; the widget adds the frames of the three styles, the

@@ -32,6 +32,17 @@ struct Window {
     combo->setFocus();
   }
 };
+// A 120 x 21 combo edit in one of Qt's looks and one of the edit styles.
+struct StyledCombo {
+  std::unique_ptr<QStyle> look;
+  KRComboEditWidget combo;
+  StyledCombo(const QString& style, TEditStyle editStyle) : look(QStyleFactory::create(style)) {
+    combo.setStyle(look.get());
+    combo.resize(120, 21);
+    combo.setEditStyle(editStyle);
+  }
+};
+
 QColor base(const QComboBox& c) { return c.lineEdit()->palette().color(QPalette::Base); }
 }  // namespace
 
@@ -89,11 +100,8 @@ class KRComboEditWidgetTest : public QObject {
   // Both lines run under the text part and the drop button alike, also while typing.
   void underlineStyleDrawsBothLinesAcrossTheWholeWidth() {
     QFETCH(QString, style);
-    std::unique_ptr<QStyle> look(QStyleFactory::create(style));
-    KRComboEditWidget combo;
-    combo.setStyle(look.get());
-    combo.resize(120, 21);
-    combo.setEditStyle(TEditStyle::esUnderline);
+    StyledCombo styled(style, TEditStyle::esUnderline);
+    KRComboEditWidget& combo = styled.combo;
     combo.decoration().SetLineStyle(TBevelStyle::bsLowered);
     combo.show();
     combo.activateWindow();
@@ -109,6 +117,25 @@ class KRComboEditWidgetTest : public QObject {
     image = combo.grab().toImage();
     QCOMPARE(image.pixelColor(40, 19), toQColor(DecorationBtnHighlightColor));
     QCOMPARE(image.pixelColor(40, 20), toQColor(DecorationBtnShadowColor));
+  }
+
+  void flatStyleDrawsOneLineAroundWithoutThePlatformsFrame_data() {
+    underlineStyleDrawsBothLinesAcrossTheWholeWidth_data();
+  }
+
+  void flatStyleDrawsOneLineAroundWithoutThePlatformsFrame() {
+    QFETCH(QString, style);
+    StyledCombo styled(style, TEditStyle::esCtl2D);
+    KRComboEditWidget& combo = styled.combo;
+    QVERIFY(!combo.hasFrame());
+    combo.setEditText("Montag");
+    combo.show();
+    QImage image = combo.grab().toImage();
+    const QColor frame = toQColor(-16777210);  // clWindowFrame
+    for (QPoint at : {QPoint(0, 10), QPoint(119, 10), QPoint(40, 0), QPoint(40, 20)})
+      QCOMPARE(image.pixelColor(at), frame);
+    combo.setEditStyle(TEditStyle::esCtl3D);
+    QVERIFY(combo.hasFrame());
   }
 
   void autoSelectSelectsTheTextOnEnteringByKeyboardOnly() {

@@ -142,7 +142,8 @@ std::unique_ptr<TForm> makeGalleryForm() {
       {{"ParentFont", false}, {"Font.Size", ord(16)}, {"Height", ord(21)}, {"Value", 3.5}, {"ValueUnit", text("cm")}});
   b.gap(14);
   b.row("TKRColorEdit hex, Weitere...", TKRColorEditClass(), {{"ColorDialog", true}, {"Selection", ord(0x0000FF)}});
-  b.row("TKRColorEdit R:G:B", TKRColorEditClass(), {{"ColorText", ord(ctRGBNumeric)}, {"Selection", ord(0x808000)}});
+  b.row("TKRColorEdit R:G:B, 2D", TKRColorEditClass(),
+        {{"ColorText", ord(ctRGBNumeric)}, {"Selection", ord(0x808000)}, {"EditStyle", ord(esCtl2D)}});
   b.row("TKRColorEdit eigene Farben", TKRColorEditClass(),
         {{"CustomColors", true}, {"ColorText", ord(ctNone)}, {"Selection", ord(0x0080FF)}});
   b.row("TKRColorEdit Pflichtfeld", TKRColorEditClass(),

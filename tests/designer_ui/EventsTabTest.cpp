@@ -196,6 +196,20 @@ class EventsTabTest : public vn::test::MainWindowTestBase {
     QCOMPARE(rowTexts(1).front(), QString());
   }
 
+  void aSelectionChangeCancelsTheOpenEditAndTheComboGoesHome() {
+    TfrmMain& w = start();
+    vn::TControl* button = insert("cmdButton", {40, 30}, "Button1");
+    QVERIFY(openHandler("OnClick"));
+    QTest::keyClicks(&combo(), "Unfinished");
+    w.designer().selectNone();
+    QVERIFY(!tree().IsEditing());
+    QCOMPARE(tree().topLevelItemCount(), 0);
+    QCOMPARE(combo().parentWidget(), static_cast<QWidget*>(&w));
+    QVERIFY(combo().isHidden());
+    QCOMPARE(handlerOf(button, "OnClick"), std::string());
+    QCOMPARE(w.vstEditor()->link(), nullptr);
+  }
+
   void aClickOnAnotherRowEndsTheEditAndWritesIt() {
     TfrmMain& w = start();
     w.activateWindow();

@@ -361,6 +361,29 @@ class TVSTEditorTest : public QObject {
     QVERIFY(f.editingRow(2));
   }
 
+  // Page Down steps over as many rows as fill the client height; the tree
+  // scrolls the row into view and the editor follows its cell.
+  void pageDownScrollsTheEditorIntoView() {
+    Form f;
+    f.kind = ekComboEdit;
+    QList<QStringList> rows;
+    for (int i = 0; i < 40; ++i) rows.append({QStringLiteral("Row%1").arg(i), QString()});
+    f.tree->setRows(rows);
+    f.tree->setFixedHeight(100);
+    QVERIFY(f.show());
+    QVERIFY(f.open(0));
+    const int rowHeight = f.tree->NodeHeight(f.tree->row(0));
+    const int client = f.tree->viewport()->height();
+    const int expected = (client + rowHeight - 1) / rowHeight;
+    QTest::keyClick(f.keys(), Qt::Key_PageDown);
+    QVERIFY(f.editingRow(expected));
+    QVERIFY(f.tree->viewport()->rect().contains(f.comboEdit->geometry().center()));
+    QCOMPARE(f.comboEdit->geometry().top(), f.tree->cellRect(f.tree->row(expected), 1).top());
+    QTest::keyClick(f.keys(), Qt::Key_PageUp);
+    QVERIFY(f.editingRow(0));
+    QCOMPARE(f.comboEdit->geometry().top(), f.tree->cellRect(f.tree->row(0), 1).top());
+  }
+
   // The control learns of every focus change, also of those an open list
   // causes: its focus colour comes and goes with the edit.
   void theFocusColourGoesWithTheEdit() {
@@ -514,6 +537,41 @@ class TVSTEditorTest : public QObject {
       QCOMPARE(bounds.width(), std::min(50, client - cell.left()));
     }
     if (treeWidth < 200) QCOMPARE(bounds.left() + bounds.width(), client);
+  }
+
+  // A link driven by hand, outside the tree's edit: once stopped by end or
+  // cancel it refuses the rest and keeps its bounds.
+  void aStoppedLinkRefusesEverything_data() {
+    QTest::addColumn<bool>("byEnd");
+    QTest::newRow("ended") << true;
+    QTest::newRow("cancelled") << false;
+  }
+  void aStoppedLinkRefusesEverything() {
+    QFETCH(bool, byEnd);
+    Form f;
+    QVERIFY(f.show());
+    f.tree->CancelEditNode();  // the tree's own edit of its current row
+    QCOMPARE(f.editor.link(), nullptr);
+    std::unique_ptr<IVTEditLink> link;
+    f.editor.CreateEditLink(link, ekEdit);
+    QVERIFY(link->PrepareEdit(f.tree, f.tree->row(1), 1));
+    QVERIFY(f.edit->isHidden());
+    QCOMPARE(f.edit->parentWidget(), f.tree->viewport());
+    link->SetBounds(QRect(10, 20, 100, 16));
+    QCOMPARE(link->GetBounds(), QRect(10, 20, 100, 16));
+    QVERIFY(link->BeginEdit());
+    QVERIFY(f.edit->isVisible());
+    QVERIFY(byEnd ? link->EndEdit() : link->CancelEdit());
+    QVERIFY(f.edit->isHidden());
+    QVERIFY(!link->BeginEdit());
+    QVERIFY(!link->EndEdit());
+    QVERIFY(!link->CancelEdit());
+    link->SetBounds(QRect(0, 0, 200, 16));
+    QCOMPARE(link->GetBounds(), QRect(10, 20, 100, 16));
+    QVERIFY(f.edit->isHidden());
+    link.reset();
+    QCOMPARE(f.edit->parentWidget(), f.home);
+    QCOMPARE(f.editor.link(), nullptr);
   }
 
   void assigningAnEditorRecordsItsParentOnce() {

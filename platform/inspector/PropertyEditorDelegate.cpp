@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -169,13 +170,22 @@ void PropertyEditorDelegate::setModelData(QWidget* editor, QAbstractItemModel*, 
   }
   const PropertyInspector::Row* row = inspector_.rowOf(index);
   if (!row || text == fromCp1252(inspector_.valueText(*row))) return;  // the value it has now
-  // Applied once the editor is gone: a refusal shows a message box, which must
-  // not run inside the view's commit.
+  // Applied once the view's commit is done: a refusal shows a message box,
+  // which must not run inside it. An editable drop-down commits a typed text
+  // twice (its own Return and the view's), which is applied once. An editor
+  // still open goes back to the row's value before a refused text's message
+  // shows, so losing the focus to the message commits nothing more.
   QPersistentModelIndex where(index);
   std::string bytes = toCp1252(text);
-  QTimer::singleShot(0, &inspector_, [inspector = &inspector_, where, bytes] {
+  if (pending_ && pending_->first == where && pending_->second == bytes) return;
+  pending_.emplace(where, bytes);
+  QTimer::singleShot(0, &inspector_, [this, editor = QPointer<QWidget>(editor), where, bytes] {
+    pending_.reset();
     if (!where.isValid()) return;
-    if (const auto* row = inspector->rowOf(QModelIndex(where))) inspector->applyText(*row, bytes);
+    const auto* row = inspector_.rowOf(QModelIndex(where));
+    if (!row) return;
+    if (editor && !inspector_.refusalOf(*row, bytes).empty()) setEditorData(editor, where);
+    inspector_.applyText(*row, bytes);
   });
 }
 

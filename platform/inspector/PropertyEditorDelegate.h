@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include <QStyledItemDelegate>
 
@@ -32,6 +34,8 @@ class PropertyEditorDelegate : public QStyledItemDelegate {
   QWidget* pictureCell(QWidget* parent, const std::string& path) const;
 
   PropertyInspector& inspector_;
+  // The text committed for a row and not yet applied.
+  mutable std::optional<std::pair<QPersistentModelIndex, std::string>> pending_;
 };
 
 }  // namespace vn

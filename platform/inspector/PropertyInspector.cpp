@@ -193,24 +193,31 @@ void PropertyInspector::onItemChanged(QTreeWidgetItem* item, int column) {
 std::string PropertyInspector::refusal(const Row& row, const PropertyValue& value) const {
   if (!isNameRow(row)) return {};
   const std::string& name = std::get<std::string>(value);
-  if (!TComponent::isValidName(name)) return "''" + name + "'' ist kein g\xFCltiger Komponentenname";
+  // A component without a name could not be written nor keep its bindings.
+  if (name.empty() || !TComponent::isValidName(name)) return "''" + name + "'' ist kein g\xFCltiger Komponentenname";
   for (std::size_t i = 0; i < components_.size(); ++i) {
-    TComponent* owner = components_[i]->Owner();
-    TComponent* other = owner ? owner->FindComponent(name) : nullptr;
-    if ((other && other != components_[i]) || (i > 0 && !name.empty()))
+    // The form and the components it owns share one set of names.
+    const TComponent* form = components_[i]->Owner() ? components_[i]->Owner() : components_[i];
+    const TComponent* other = form->FindComponent(name);
+    if (!other && form != components_[i] && sameText(form->Name(), name)) other = form;
+    if ((other && other != components_[i]) || i > 0)
       return "Komponente mit der Bezeichnung " + name + " existiert bereits";
   }
   return {};
 }
 
-bool PropertyInspector::applyText(const Row& row, const std::string& text) {
+std::string PropertyInspector::refusalOf(const Row& row, const std::string& text) const {
   ParsedValue parsed = parsePropertyText(*row.props.front(), text);
-  std::string message = parsed.ok() ? refusal(row, parsed.value()) : parsed.message();
-  if (!message.empty()) {
+  return parsed.ok() ? refusal(row, parsed.value()) : parsed.message();
+}
+
+bool PropertyInspector::applyText(const Row& row, const std::string& text) {
+  if (std::string message = refusalOf(row, text); !message.empty()) {
     refreshValues();
     QMessageBox::warning(this, QString(), fromCp1252(message));
     return false;
   }
+  ParsedValue parsed = parsePropertyText(*row.props.front(), text);
   if (isTabOrderRow(row)) {
     moveInTabOrder(std::get<std::int64_t>(parsed.value()));
   } else {

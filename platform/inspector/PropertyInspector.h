@@ -52,6 +52,8 @@ class PropertyInspector : public QTreeWidget, private ComponentObserver {
   QTreeWidgetItem* itemOf(const std::string& path) const;  // nullptr when not shown
   // The shown value: the common text, or empty when the components differ.
   std::string valueText(const Row& row) const;
+  // Why the text is refused for the row (the message the user sees), or nothing.
+  std::string refusalOf(const Row& row, const std::string& text) const;
   // Parses the text and gives the value to every component; a refused text
   // shows its message and keeps the old values. True when applied.
   bool applyText(const Row& row, const std::string& text);

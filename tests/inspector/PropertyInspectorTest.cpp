@@ -25,24 +25,23 @@ using vn::TControl;
 
 namespace {
 
-// Answers the next message box with OK and keeps its text.
+// Answers every message box with OK and keeps their texts.
 class MessageCatcher {
  public:
   MessageCatcher() {
     QObject::connect(&timer_, &QTimer::timeout, [this] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!box) return;
-      timer_.stop();
-      text_ = box->text();
+      if (!box || box->isHidden()) return;
+      texts_ << box->text();
       box->button(QMessageBox::Ok)->click();
     });
     timer_.start(10);
   }
-  QString text() const { return text_; }
+  QStringList texts() const { return texts_; }
 
  private:
   QTimer timer_;
-  QString text_;
+  QStringList texts_;
 };
 
 // Answers the next modal dialog of type T once it shows.
@@ -101,6 +100,7 @@ class PropertyInspectorTest : public QObject {
     QWidget* editor = openEditor(path);
     QVERIFY(editor && editor != inspector_.get());
     QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty()) QTest::keyClick(editor, Qt::Key_Delete);
     QTest::keyClicks(editor, text);
     QTest::keyClick(editor, Qt::Key_Return);
   }
@@ -165,31 +165,65 @@ class PropertyInspectorTest : public QObject {
     QVERIFY(button1_->sub("Font").ordinal("Size") != 14);
   }
 
-  void aBadNumberIsRefusedWithItsMessage_data() {
+  void aRefusedValueShowsItsMessageAndTheOldValueStays_data() {
+    QTest::addColumn<QString>("component");
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message");
-    QTest::newRow("letters") << "Left"
-                             << "abc" << vn::fromCp1252("'abc' ist kein g\xFCltiger Integerwert");
-    QTest::newRow("too large") << "Width"
-                               << "99999999999" << vn::fromCp1252("'99999999999' ist kein g\xFCltiger Integerwert");
-    QTest::newRow("not an identifier") << "Name"
-                                       << "1Knopf" << vn::fromCp1252("''1Knopf'' ist kein g\xFCltiger Komponentenname");
-    QTest::newRow("taken") << "Name"
-                           << "button2" << vn::fromCp1252("Komponente mit der Bezeichnung button2 existiert bereits");
+    const char* const badNumber = "'%1' ist kein g\xFCltiger Integerwert";
+    const char* const badName = "''%1'' ist kein g\xFCltiger Komponentenname";
+    const char* const taken = "Komponente mit der Bezeichnung %1 existiert bereits";
+    const struct {
+      const char* row;
+      const char* component;
+      const char* path;
+      const char* typed;
+      const char* message;
+    } cases[] = {
+        {"letters", "Button1", "Left", "abc", badNumber},
+        {"too large", "Button1", "Width", "99999999999", badNumber},
+        {"tab order too large", "Button1", "TabOrder", "40000", badNumber},
+        {"no number", "Button1", "Tag", "", badNumber},
+        {"not a colour", "Button1", "Font.Color", "rot", badNumber},
+        {"not an identifier", "Button1", "Name", "1Knopf", badName},
+        {"blanks", "Button1", "Name", "Knopf 1", badName},
+        {"no name", "Button1", "Name", "", badName},
+        {"taken", "Button1", "Name", "button2", taken},
+        {"the form's name", "Button1", "Name", "Form1", taken},
+        {"the form takes a control's name", "Form1", "Name", "Button2", taken},
+    };
+    for (const auto& c : cases)
+      QTest::newRow(c.row) << c.component << c.path << c.typed << vn::fromCp1252(c.message).arg(c.typed);
   }
 
-  void aBadNumberIsRefusedWithItsMessage() {
+  void aRefusedValueShowsItsMessageAndTheOldValueStays() {
+    QFETCH(QString, component);
     QFETCH(QString, path);
     QFETCH(QString, typed);
     QFETCH(QString, message);
-    std::string before = shown(path.toLatin1().constData()).toStdString();
+    TComponent* target = component == "Form1" ? form_ : form_->FindComponent(component.toStdString());
+    inspector_->assignObjects({target});
+    const std::string where = path.toStdString();
+    const QString before = shown(where.c_str());
+    const std::string name = target->Name();
     MessageCatcher catcher;
-    typeInto(path.toLatin1().constData(), typed);
-    QTRY_COMPARE(catcher.text(), message);
-    QCOMPARE(shown(path.toLatin1().constData()).toStdString(), before);
+    typeInto(where.c_str(), typed);
+    QTRY_COMPARE(catcher.texts(), QStringList{message});
+    QTest::qWait(50);  // and no second one
+    QCOMPARE(catcher.texts(), QStringList{message});
+    QCOMPARE(shown(where.c_str()), before);
     QCOMPARE(history_.count(), std::size_t{0});
+    QCOMPARE(target->Name(), name);
+  }
+
+  void oneNameForSeveralComponentsIsRefused() {
+    inspector_->assignObjects({button1_, button2_});
+    MessageCatcher catcher;
+    typeInto("Name", "cmdOk");
+    QTRY_COMPARE(catcher.texts(), QStringList{"Komponente mit der Bezeichnung cmdOk existiert bereits"});
     QCOMPARE(button1_->Name(), std::string("Button1"));
+    QCOMPARE(button2_->Name(), std::string("Button2"));
+    QCOMPARE(history_.count(), std::size_t{0});
   }
 
   void aRenameIsTaken() {
@@ -227,7 +261,7 @@ class PropertyInspectorTest : public QObject {
     QTest::keyClicks(combo->lineEdit(), "clRed");
     QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
     QTRY_COMPARE(button1_->sub("Font").ordinal("Color"), 0xFF);
-    QCOMPARE(shown("Font.Color"), QStringLiteral("clRed"));
+    QTRY_COMPARE(shown("Font.Color"), QStringLiteral("clRed"));
   }
 
   void aSetElementIsTickedWithTheKeyboard() {

@@ -23,7 +23,7 @@ class LinkHooks : public QObject {
   bool eventFilter(QObject*, QEvent* event) override {
     if (!link_) return false;
     if (event->type() == QEvent::KeyPress) return link_->EditKeyDown(static_cast<QKeyEvent&>(*event));
-    // Refused, the override leaves the keys to the window's shortcuts.
+    // An override left unaccepted lets the window's shortcut take the key.
     if (event->type() == QEvent::ShortcutOverride) return link_->leavesKeysToWindow(static_cast<QKeyEvent&>(*event));
     if (event->type() == QEvent::FocusOut && link_->windowProcHooked_) return link_->EditWindowProc(*event);
     return false;
@@ -252,8 +252,9 @@ bool TVSTEditorLink::EditKeyDown(QKeyEvent& key) {
 }
 
 // The focus leaving the control ends the edit unless the control is open (or
-// a popup of its own took the focus). The control still learns that it lost
-// the focus, so that its colours follow.
+// a popup of its own took the focus, which gives it back): that loss is kept
+// from the control. A loss that ends the edit still reaches the control, so
+// that its colours follow.
 bool TVSTEditorLink::EditWindowProc(QEvent& event) {
   if (!FEdit) return false;
   const bool popup = static_cast<QFocusEvent&>(event).reason() == Qt::PopupFocusReason;

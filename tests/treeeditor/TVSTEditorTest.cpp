@@ -572,6 +572,14 @@ class TVSTEditorTest : public QObject {
     link.reset();
     QCOMPARE(f.edit->parentWidget(), f.home);
     QCOMPARE(f.editor.link(), nullptr);
+    // No hook of the link stays on the control.
+    QSignalSpy changes(&f.editor, &TVSTEditor::OnChange);
+    f.edit->show();
+    f.edit->setFocus();
+    QTest::keyClicks(f.edit, "x");
+    QTest::keyClick(f.edit, Qt::Key_Escape);
+    QCOMPARE(f.edit->QLineEdit::text(), QStringLiteral("x"));
+    QVERIFY(changes.isEmpty());
   }
 
   void assigningAnEditorRecordsItsParentOnce() {

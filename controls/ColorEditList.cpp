@@ -92,6 +92,12 @@ std::int32_t ColorEditList::Selection() const {
 
 void ColorEditList::SetSelection(std::int32_t color) {
   if (color == ColorDialogMarker) return;
+  select(color);
+  // The program's choice is what a cancelled dialog returns to.
+  lastIndex_ = selected_;
+}
+
+void ColorEditList::select(std::int32_t color) {
   if (color == NoColorSelected) {
     selected_ = -1;
     return;
@@ -126,7 +132,6 @@ std::optional<std::int32_t> ColorEditList::dialogPreset() const {
 void ColorEditList::DialogDone(std::optional<std::int32_t> chosen) {
   if (chosen) {
     SetSelection(*chosen);
-    lastIndex_ = selected_;
   } else {
     selected_ = lastIndex_;
   }

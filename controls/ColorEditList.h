@@ -49,6 +49,8 @@ class ColorEditList {
   void DialogDone(std::optional<std::int32_t> chosen);
 
  private:
+  // Selects the colour's item, adding one for a colour not in the list.
+  void select(std::int32_t color);
   bool endsWithMarker() const { return !items_.empty() && items_.back().color == ColorDialogMarker; }
 
   std::vector<Item> items_;

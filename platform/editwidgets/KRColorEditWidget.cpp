@@ -62,6 +62,11 @@ std::optional<std::int32_t> askWithDialog(std::optional<std::int32_t> preset) {
 KRColorEditWidget::KRColorEditWidget(QWidget* parent) : KRComboEditWidget(parent, ListOnly{}), asker_(askWithDialog) {
   setItemDelegate(new SwatchDelegate(*this));
   connect(this, &QComboBox::activated, this, &KRColorEditWidget::chosen);
+  // An index set by the program (a cell editor preloads one) is the list's choice too.
+  connect(this, &QComboBox::currentIndexChanged, this, [this](int index) {
+    if (filling_ || (index >= 0 && itemData(index).toInt() == ColorDialogMarker)) return;
+    list_.Choose(index);
+  });
   showList();
 }
 

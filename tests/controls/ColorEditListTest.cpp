@@ -79,6 +79,24 @@ TEST(ColorEditList, CancellingTheDialogRestoresThePreviousChoiceAndOkSelectsTheN
   EXPECT_EQ(fresh.Selection(), NoColorSelected);
 }
 
+// A colour the program selects (or a form file gives) is the one a cancelled
+// dialog comes back to, as one the user picked.
+TEST(ColorEditList, CancellingTheDialogAfterAProgramSelectionKeepsThatColour) {
+  struct Case {
+    std::int32_t selected;
+    std::optional<std::int32_t> preset;
+  };
+  for (const Case& c : {Case{Red, Red}, Case{Orange, Orange}, Case{NoColorSelected, std::nullopt}}) {
+    ColorEditList list;
+    list.SetColorDialog(true);
+    list.SetSelection(c.selected);
+    EXPECT_TRUE(list.Choose(static_cast<int>(list.items().size()) - 1));  // "Weitere..."
+    EXPECT_EQ(list.dialogPreset(), c.preset) << c.selected;
+    list.DialogDone(std::nullopt);
+    EXPECT_EQ(list.Selection(), c.selected) << c.selected;
+  }
+}
+
 TEST(ColorEditList, CustomColoursWithoutDialogStartEmpty) {
   ColorEditList list;
   list.SetCustomColors(true);

@@ -1,4 +1,7 @@
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QColorDialog>
+#include <QTimer>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -80,6 +83,34 @@ class KRColorEditWidgetTest : public QObject {
     QCOMPARE(edit.list().Selection(), Orange);
     QCOMPARE(edit.currentIndex(), 18);
     QCOMPARE(edit.itemText(19), QString("Weitere..."));
+  }
+
+  // The platform's colour dialog itself, in its own event loop.
+  void weitereOpensTheColourDialogPresetToTheLastColour() {
+    KRColorEditWidget edit;
+    edit.list().SetColorDialog(true);
+    edit.showList();
+    edit.show();
+    edit.setFocus();
+    edit.setCurrentIndex(9);  // by the program, as a cell editor preloads it
+    QCOMPARE(edit.list().Selection(), Red);
+    QColor preset;
+    QTimer::singleShot(0, &edit, [&] {
+      auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+      QVERIFY(dialog);
+      preset = dialog->currentColor();
+      dialog->setCurrentColor(QColor(0x12, 0x34, 0x56));
+      dialog->accept();
+    });
+    QTest::keyClick(&edit, Qt::Key_End);  // "Weitere..."
+    QCOMPARE(preset, QColor(255, 0, 0));
+    QCOMPARE(edit.list().Selection(), 0x563412);
+    QCOMPARE(edit.currentText(), QString("563412"));
+    QTimer::singleShot(0, &edit, [] {
+      if (auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget())) dialog->reject();
+    });
+    QTest::keyClick(&edit, Qt::Key_End);
+    QCOMPARE(edit.list().Selection(), 0x563412);
   }
 
   void requiredAndFocusColoursShowInTheField() {

@@ -6,6 +6,7 @@
 
 #include "platform/stdctrls/StdCtrls.h"
 #include "platform/stdctrls/StdEnumTypes.h"
+#include "platform/views/ErrorDisplay.h"
 #include "platform/views/MultiEditView.h"
 
 namespace vn {
@@ -108,6 +109,42 @@ class MultiEditViewTest : public QObject {
     w.edit->clear();  // a change by the program, re-formatted at once
     QCOMPARE(w.edit->text(), QString("0"));
     QCOMPARE(w.model->text("Text"), std::string("0"));
+  }
+
+  void textsThatAreNoNumberReachTheErrorDisplayAndStay_data() {
+    QTest::addColumn<qint64>("editType");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("message");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("exponent without digits")
+        << qint64{etFloat} << "1E" << QByteArray("'1E' ist kein g\xFCltiger Gleitkommawert") << "1E";
+    QTest::newRow("exponent only") << qint64{etFloat} << "E5" << QByteArray("'E5' ist kein g\xFCltiger Gleitkommawert")
+                                   << "E5";
+    QTest::newRow("nine hex digits") << qint64{etHex} << "123456789"
+                                     << QByteArray("'$123456789' ist kein g\xFCltiger Integerwert") << "123456789";
+    QTest::newRow("huge integer") << qint64{etInteger} << "99999999999" << QByteArray() << "2147483647";
+  }
+
+  void textsThatAreNoNumberReachTheErrorDisplayAndStay() {
+    QFETCH(qint64, editType);
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, message);
+    QFETCH(QString, shown);
+    std::vector<std::string> shownErrors;
+    setErrorDisplay([&](const std::string& error) { shownErrors.push_back(error); });
+    Window w(editType);
+    w.enter();
+    QTest::keyClick(w.edit, Qt::Key_Backspace);  // the whole text is selected on entering
+    QTest::keyClicks(w.edit, typed);
+    QCOMPARE(w.edit->text(), typed);
+    w.leave();
+    QVERIFY(w.before->hasFocus());
+    QCOMPARE(w.edit->text(), shown);
+    if (message.isEmpty())
+      QVERIFY(shownErrors.empty());
+    else
+      QCOMPARE(QByteArray::fromStdString(shownErrors.at(0)), message);
+    setErrorDisplay(nullptr);
   }
 };
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
@@ -561,6 +562,9 @@ class TVSTEditorTest : public QObject {
     QCOMPARE(link->GetBounds(), QRect(10, 20, 100, 16));
     QVERIFY(link->BeginEdit());
     QVERIFY(f.edit->isVisible());
+    QKeyEvent typed(QEvent::KeyPress, Qt::Key_Q, Qt::NoModifier, QStringLiteral("q"));
+    link->ProcessMessage(&typed);  // handed on to the control
+    QCOMPARE(f.edit->QLineEdit::text(), QStringLiteral("q"));
     QVERIFY(byEnd ? link->EndEdit() : link->CancelEdit());
     QVERIFY(f.edit->isHidden());
     QVERIFY(!link->BeginEdit());
@@ -575,7 +579,7 @@ class TVSTEditorTest : public QObject {
     // No hook of the link stays on the control.
     QSignalSpy changes(&f.editor, &TVSTEditor::OnChange);
     f.edit->show();
-    f.edit->setFocus();
+    f.edit->setFocus();  // selects the text: typing replaces it
     QTest::keyClicks(f.edit, "x");
     QTest::keyClick(f.edit, Qt::Key_Escape);
     QCOMPARE(f.edit->QLineEdit::text(), QStringLiteral("x"));

@@ -184,6 +184,21 @@ void KRNumEditWidget::mouseReleaseEvent(QMouseEvent* event) {
   KREditWidget::mouseReleaseEvent(event);
 }
 
+// A drop pastes: only when pasting is allowed.
+void KRNumEditWidget::dragEnterEvent(QDragEnterEvent* event) {
+  if (editorEnabled_)
+    KREditWidget::dragEnterEvent(event);
+  else
+    event->ignore();
+}
+
+void KRNumEditWidget::dropEvent(QDropEvent* event) {
+  if (editorEnabled_)
+    KREditWidget::dropEvent(event);
+  else
+    event->ignore();
+}
+
 bool KRNumEditWidget::eventFilter(QObject* watched, QEvent* event) {
   if (watched != drop_) return KREditWidget::eventFilter(watched, event);
   auto* mouse = static_cast<QMouseEvent*>(event);

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QSlider>
 #include <QTest>
 #include <QToolButton>
@@ -194,6 +195,26 @@ class KRNumEditWidgetTest : public QObject {
     w.edit->selectAll();
     QTest::keyClick(w.edit, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(w.text(), QString("42"));
+  }
+
+  // Dropping text is pasting it.
+  void droppedTextOnlyWhenTheEditorIsEnabled() {
+    Window w;
+    auto drop = [&] {
+      QMimeData data;
+      data.setText("7");
+      QPointF at(5, w.edit->height() / 2.0);
+      QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(w.edit, &enter);
+      QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(w.edit, &dropped);
+      return dropped.isAccepted();
+    };
+    QVERIFY(!drop());
+    QCOMPARE(w.text(), local("0,00"));
+    w.edit->setEditorEnabled(true);
+    QVERIFY(drop());
+    QVERIFY(w.text().contains('7'));
   }
 
   void theViewWritesTheValueBack() {

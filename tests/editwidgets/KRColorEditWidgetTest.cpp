@@ -134,6 +134,20 @@ class KRColorEditWidgetTest : public QObject {
     QCOMPARE(fieldColor(*edit), QColor(255, 255, 255));
   }
 
+  void returnAndEscapeMoveTheFocusByKeysAndAreSwallowedOtherwise() {
+    FocusWindow<KRColorEditWidget> w;
+    w.tabIn();
+    QVERIFY(w.edit->hasFocus());
+    QTest::keyClick(w.edit, Qt::Key_Return);
+    QVERIFY(w.edit->hasFocus());
+    w.edit->decoration().SetKeys(ksReturn | ksEscape);
+    QTest::keyClick(w.edit, Qt::Key_Return);
+    QVERIFY(w.after->hasFocus());
+    QTest::keyClick(w.after, Qt::Key_Tab, Qt::ShiftModifier);
+    QTest::keyClick(w.edit, Qt::Key_Escape);
+    QVERIFY(w.before->hasFocus());
+  }
+
   void theViewAppliesTheDecoration() {
     registerEditViews();
     auto object = TKRColorEditClass().create();

@@ -225,46 +225,26 @@ const EnumType& TColorTextEnum() {
   return type;
 }
 
+// The combo edit's properties without those that name the combo box's own
+// items and style, and those left out as named, followed by the class's own.
+static std::vector<PropInfo> listComboEditProperties(std::initializer_list<std::string_view> leftOut,
+                                                     std::initializer_list<PropInfo> own) {
+  std::vector<PropInfo> props;
+  for (const PropInfo& p : TKRComboEditClass().properties()) {
+    bool left = sameText(p.name, "Style") || sameText(p.name, "Items");
+    for (std::string_view name : leftOut) left = left || sameText(p.name, name);
+    if (!left) props.push_back(p);
+  }
+  props.insert(props.end(), own.begin(), own.end());
+  return props;
+}
+
 const ClassInfo& TKRColorEditClass() {
   static const ClassInfo cls(
       "TKRColorEdit", &TWinControlClass(),
-      declare(
-          {
-              alignmentProp(taLeftJustify),
-              anchorsProp(),
-              boolProp("AutoSelect").def(true),
-              boolProp("ColorDialog").def(false),
-              enumProp("ColorText", TColorTextEnum(), ctHex),
-              controlColorProp(),
-              constraintsProp(),
-              ctl3DProp(),
-              boolProp("CustomColors").def(false),
-              dragCursorProp(),
-              dragKindProp(),
-              dragModeProp(),
-              intProp("DropDownCount").def(8),
-              enumProp("EditStyle", TEditStyleEnum(), esCtl3D),
-              enabledProp(),
-              boolProp("FirstCharUpperCase").def(false),
-              colorProp("FocusedColor", clWindow),
-              fontProp(),
-              setProp("Keys", "TKeySets", TKeySetEnum()),
-              enumProp("LineStyle", TBevelStyleEnum(), bsRaised),
-              parentColorProp(false),
-              parentCtl3DProp(),
-              parentFontProp(true),
-              parentShowHintProp(),
-              popupMenuProp(),
-              boolProp("Required").def(false),
-              colorProp("RequiredColor", 0x00FFFF),
-              colorProp("Selection").init(std::int64_t{0x1FFFFFFF}),
-              showHintProp(),
-              tabOrderProp(),
-              tabStopProp(true),
-              visibleProp(),
-          },
-          events({"OnChange", "OnClick", "OnCloseUp", "OnDblClick", "OnDragDrop", "OnDragOver", "OnDropDown",
-                  "OnEndDrag", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnSelect", "OnStartDrag"})),
+      listComboEditProperties(
+          {}, {boolProp("ColorDialog").def(false), enumProp("ColorText", TColorTextEnum(), ctHex),
+               boolProp("CustomColors").def(false), colorProp("Selection").init(std::int64_t{0x1FFFFFFF})}),
       kWindowed, createEdit<TKRCustomEdit>);
   return cls;
 }
@@ -289,48 +269,16 @@ const ClassInfo& TKRComboEditClass() {
 }
 
 const ClassInfo& TKRFontEditClass() {
-  static const ClassInfo cls(
-      "TKRFontEdit", &TWinControlClass(),
-      declare(
-          {
-              alignmentProp(taLeftJustify),
-              anchorsProp(),
-              boolProp("AutoSelect").def(true),
-              controlColorProp(),
-              constraintsProp(),
-              ctl3DProp(),
-              dragCursorProp(),
-              dragKindProp(),
-              dragModeProp(),
-              intProp("DropDownCount").def(8),
-              enumProp("EditStyle", TEditStyleEnum(), esCtl3D),
-              enabledProp(),
-              colorProp("FocusedColor", clWindow),
-              fontProp(),
-              stringProp("FontName"),
-              setProp("Keys", "TKeySets", TKeySetEnum()),
-              enumProp("LineStyle", TBevelStyleEnum(), bsRaised),
-              boolProp("MoveUsedToTop").init(true),
-              parentColorProp(false),
-              parentCtl3DProp(),
-              parentFontProp(true),
-              parentShowHintProp(),
-              intProp("PopUpHeight").def(75),
-              intProp("PopUpWidth").def(300),
-              popupMenuProp(),
-              stringProp("PreviewText"),
-              showHintProp(),
-              tabOrderProp(),
-              tabStopProp(true),
-              visibleProp(),
-          },
-          events({"OnChange", "OnClick", "OnCloseUp", "OnDblClick", "OnDragDrop", "OnDragOver", "OnDropDown",
-                  "OnEndDrag", "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnStartDrag"})),
-      kWindowed, [](const ClassInfo& c) {
-        auto edit = createEdit<TKRCustomEdit>(c);
-        static_cast<StdControl&>(*edit).setInitial("FontName", std::string("MS Sans Serif"));
-        return edit;
-      });
+  static const ClassInfo cls("TKRFontEdit", &TWinControlClass(),
+                             listComboEditProperties({"FirstCharUpperCase", "Required", "RequiredColor"},
+                                                     {stringProp("FontName"), boolProp("MoveUsedToTop").init(true),
+                                                      intProp("PopUpHeight").def(75), intProp("PopUpWidth").def(300),
+                                                      stringProp("PreviewText")}),
+                             kWindowed, [](const ClassInfo& c) {
+                               auto edit = createEdit<TKRCustomEdit>(c);
+                               static_cast<StdControl&>(*edit).setInitial("FontName", std::string("MS Sans Serif"));
+                               return edit;
+                             });
   return cls;
 }
 

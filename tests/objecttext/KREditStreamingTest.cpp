@@ -137,8 +137,8 @@ TEST(KREditStreaming, ColorEditAlwaysWritesItsSelection) {
   auto form = newForm();
   TControl& edit = place(*form, TKRColorEditClass(), "Color1");
   EXPECT_EQ(block(written(*form), "object Color1: TKRColorEdit"),
-            (std::vector<std::string>{"Left = 0", "Top = 0", "Width = 101", "Height = 21", "Keys = []",
-                                      "Selection = clNone", "TabOrder = 0"}));
+            (std::vector<std::string>{"Left = 0", "Top = 0", "Width = 101", "Height = 21", "ItemHeight = 13",
+                                      "TabOrder = 0", "Keys = []", "Selection = clNone"}));
   edit.assign("Selection", std::int64_t{0x0000FF});
   edit.assign("ColorText", std::int64_t{ctRGBHex});
   edit.assign("ColorDialog", true);
@@ -178,9 +178,10 @@ TEST(KREditStreaming, ComboEditAsTheDesignerHoldsIt) {
 TEST(KREditStreaming, FontEditAlwaysWritesMoveUsedToTopAndItsFontName) {
   auto form = newForm();
   TControl& edit = place(*form, TKRFontEditClass(), "Font1");
-  EXPECT_EQ(block(written(*form), "object Font1: TKRFontEdit"),
-            (std::vector<std::string>{"Left = 0", "Top = 0", "Width = 101", "Height = 21", "FontName = 'MS Sans Serif'",
-                                      "Keys = []", "MoveUsedToTop = True", "TabOrder = 0"}));
+  EXPECT_EQ(
+      block(written(*form), "object Font1: TKRFontEdit"),
+      (std::vector<std::string>{"Left = 0", "Top = 0", "Width = 101", "Height = 21", "ItemHeight = 13", "TabOrder = 0",
+                                "Keys = []", "FontName = 'MS Sans Serif'", "MoveUsedToTop = True"}));
   edit.assign("MoveUsedToTop", false);
   edit.assign("PreviewText", std::string("Hallo"));
   edit.assign("PopUpWidth", std::int64_t{400});

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -62,9 +63,73 @@ class InspectorInDesignerTest : public vn::test::MainWindowTestBase {
 
   QString shown(const char* path) { return inspector().itemOf(path)->text(1); }
 
+  // Types the text into the row's line edit and ends with Return.
+  void typeInto(const char* path, const QString& text) {
+    openEditor(path);
+    QLineEdit* edit = nullptr;
+    for (QLineEdit* e : inspector().viewport()->findChildren<QLineEdit*>())
+      if (e->isVisible()) edit = e;
+    QVERIFY(edit);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+  }
+
+  void drag(QPoint from, QPoint to) {
+    QWidget* form = window_->designForm();
+    QTest::mousePress(form, Qt::LeftButton, {}, from);
+    QTest::mouseMove(form, (from + to) / 2);
+    QTest::mouseMove(form, to);
+    QTest::mouseRelease(form, Qt::LeftButton, {}, to);
+  }
+
  private slots:
   void init() { setUpWindowTest(); }
   void cleanup() { tearDownWindowTest(); }
+
+  void theInspectorAndTheDesignFormFollowEachOther() {
+    TfrmMain& w = start();
+    TControl* button = insert("cmdButton", {40, 30}, "Button1");
+    QVERIFY(button);
+    QCOMPARE(shown("Left"), QStringLiteral("40"));
+    drag({45, 35}, {45 + 60, 35 + 50});  // onto the grid of 10
+    QCOMPARE(button->Left(), 100);
+    QTRY_COMPARE(shown("Left"), QStringLiteral("100"));
+    QCOMPARE(shown("Top"), QStringLiteral("80"));
+
+    typeInto("Left", "123");
+    QTRY_COMPARE(w.designForm()->widgetOf(*button)->x(), 123);
+    typeInto("Width", "99");
+    QTRY_COMPARE(w.designForm()->widgetOf(*button)->width(), 99);
+    QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);  // the Edit menu's undo
+    QTRY_COMPARE(w.designForm()->widgetOf(*button)->width(), 75);
+    QTRY_COMPARE(shown("Width"), QStringLiteral("75"));
+    QCOMPARE(button->Left(), 123);
+  }
+
+  void severalSelectedTakeOneValueAndADifferingOneShowsEmpty() {
+    TfrmMain& w = start();
+    TControl* button = insert("cmdButton", {40, 30}, "Button1");
+    TControl* edit = insert("cmdEdit", {40, 100}, "Edit1");
+    QVERIFY(button && edit);
+    w.designer().setSelection({button, edit});
+    QCOMPARE(shown("Left"), QStringLiteral("40"));
+    QCOMPARE(shown("Top"), QString());
+    QVERIFY(!inspector().itemOf("Caption"));  // the edit has none
+    QVERIFY(!inspector().itemOf("Text"));     // the button has none
+    w.document().SetModified(false);
+    const std::size_t steps = w.document().History().count();
+    typeInto("Top", "200");
+    QTRY_COMPARE(edit->Top(), 200);
+    QCOMPARE(button->Top(), 200);
+    QTRY_COMPARE(shown("Top"), QStringLiteral("200"));
+    QVERIFY(w.document().Modified());
+    QCOMPARE(w.document().History().count(), steps + 1);
+    w.action("itmWorkUndo")->trigger();
+    QCOMPARE(button->Top(), 30);
+    QCOMPARE(edit->Top(), 100);
+    QTRY_COMPARE(shown("Top"), QString());
+  }
 
   void aPictureIsLoadedThroughThePictureDialogAsOneStep() {
     TfrmMain& w = start();

@@ -15,6 +15,7 @@
 
 #include "platform/designedit/UndoStack.h"
 #include "platform/inspector/PropertyInspector.h"
+#include "tests/inspector/AnswerModal.h"
 #include "platform/inspector/StringListDialog.h"
 #include "platform/qttext/QtCp1252.h"
 #include "platform/stdctrls/StdCtrls.h"
@@ -43,18 +44,6 @@ class MessageCatcher {
   QTimer timer_;
   QStringList texts_;
 };
-
-// Answers the next modal dialog of type T once it shows.
-template <class T, class Answer>
-void answerModal(QTimer& timer, Answer answer) {
-  QObject::connect(&timer, &QTimer::timeout, [&timer, answer] {
-    auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
-    if (!dialog) return;
-    timer.stop();
-    answer(dialog);
-  });
-  timer.start(10);
-}
 
 }  // namespace
 
@@ -306,7 +295,7 @@ class PropertyInspectorTest : public QObject {
     QVERIFY(button);
     QColor offered;
     QTimer chooser;
-    answerModal<QColorDialog>(chooser, [&](QColorDialog* dialog) {
+    vn::test::answerModal<QColorDialog>(chooser, [&](QColorDialog* dialog) {
       offered = dialog->currentColor();
       dialog->setCurrentColor(QColor(0x12, 0x34, 0x56));
       QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
@@ -325,7 +314,7 @@ class PropertyInspectorTest : public QObject {
     QVERIFY(button);
     QFont offered, chosen;
     QTimer chooser;
-    answerModal<QFontDialog>(chooser, [&](QFontDialog* dialog) {
+    vn::test::answerModal<QFontDialog>(chooser, [&](QFontDialog* dialog) {
       offered = dialog->currentFont();
       QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
       font.setPointSize(12);
@@ -376,7 +365,7 @@ class PropertyInspectorTest : public QObject {
     Q_UNUSED(editor);
     QString shownText;
     QTimer typer;
-    answerModal<vn::StringListDialog>(typer, [&](vn::StringListDialog* dialog) {
+    vn::test::answerModal<vn::StringListDialog>(typer, [&](vn::StringListDialog* dialog) {
       shownText = dialog->editor()->toPlainText();
       QTest::keyClick(dialog->editor(), Qt::Key_End, Qt::ControlModifier);
       QTest::keyClick(dialog->editor(), Qt::Key_Return);
@@ -401,7 +390,7 @@ class PropertyInspectorTest : public QObject {
     QVERIFY(button);
     bool seen = false;
     QTimer typer;
-    answerModal<vn::StringListDialog>(typer, [&](vn::StringListDialog* dialog) {
+    vn::test::answerModal<vn::StringListDialog>(typer, [&](vn::StringListDialog* dialog) {
       seen = true;
       QTest::keyClicks(dialog->editor(), "weg");
       QTest::keyClick(dialog, Qt::Key_Escape);

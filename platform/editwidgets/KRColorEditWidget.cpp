@@ -28,9 +28,9 @@ void drawSwatch(QPainter& p, QRect swatch, std::int32_t color) {
 }
 
 // A swatch with a black frame, the text right of it; "Weitere..." as plain text.
-class SwatchDelegate : public QStyledItemDelegate {
+class SwatchDelegate : public ComboEditItemDelegate {
  public:
-  SwatchDelegate(KRColorEditWidget& edit) : QStyledItemDelegate(&edit), edit_(edit) {}
+  SwatchDelegate(KRColorEditWidget& edit) : ComboEditItemDelegate(edit), colorEdit_(edit) {}
 
   void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     auto color = static_cast<std::int32_t>(index.data(kColorRole).toInt());
@@ -38,7 +38,7 @@ class SwatchDelegate : public QStyledItemDelegate {
       QStyledItemDelegate::paint(p, option, index);
       return;
     }
-    QRect swatch = swatchRect(option.rect, edit_.list().colorText(), option.fontMetrics);
+    QRect swatch = swatchRect(option.rect, colorEdit_.list().colorText(), option.fontMetrics);
     QStyleOptionViewItem rest = option;
     rest.rect.setLeft(swatch.right() + 1);
     p->fillRect(option.rect,
@@ -48,7 +48,7 @@ class SwatchDelegate : public QStyledItemDelegate {
   }
 
  private:
-  KRColorEditWidget& edit_;
+  KRColorEditWidget& colorEdit_;
 };
 
 std::optional<std::int32_t> askWithDialog(std::optional<std::int32_t> preset) {

@@ -1,5 +1,6 @@
 #include "platform/editwidgets/KRComboEditWidget.h"
 
+#include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -70,6 +71,17 @@ void KRComboEditWidget::setColor(std::int32_t color) {
 void KRComboEditWidget::repaint() {
   update();
   if (lineEdit()) lineEdit()->update();
+}
+
+void KRComboEditWidget::setItemHeight(int height) {
+  itemHeight_ = height;
+  view()->doItemsLayout();
+}
+
+int KRComboEditWidget::itemHeight() const { return std::max(itemHeight_, fontMetrics().height() + 2); }
+
+QSize ComboEditItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+  return {QStyledItemDelegate::sizeHint(option, index).width(), edit_.itemHeight()};
 }
 
 void KRComboEditWidget::setParentColorCode(std::int32_t color) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QComboBox>
+#include <QStyledItemDelegate>
 
 #include "controls/EditDecoration.h"
 
@@ -29,6 +30,10 @@ class KRComboEditWidget : public QComboBox, protected EditDecorationHost {
   void setAutoSelect(bool on) { autoSelect_ = on; }
   // With a text part the user types into, or a list to pick from only.
   void setTextEditable(bool on);
+  // The height of the items of a list drawn by the edit itself, at least a
+  // line of its font.
+  void setItemHeight(int height);
+  int itemHeight() const;
 
  protected:
   // A combo edit without a text part of its own.
@@ -54,8 +59,19 @@ class KRComboEditWidget : public QComboBox, protected EditDecorationHost {
   std::int32_t color_ = DecorationWindowColor;
   std::int32_t parentColor_ = -16777201;  // clBtnFace
   bool autoSelect_ = true;
+  int itemHeight_ = 13;
   Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignVCenter;
   EditDecoration decoration_{*this};
+};
+
+// Draws the items of a combo edit's list at the edit's item height.
+class ComboEditItemDelegate : public QStyledItemDelegate {
+ public:
+  explicit ComboEditItemDelegate(KRComboEditWidget& edit) : QStyledItemDelegate(&edit), edit_(edit) {}
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+ protected:
+  KRComboEditWidget& edit_;
 };
 
 }  // namespace vn

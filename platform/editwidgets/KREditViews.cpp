@@ -24,6 +24,8 @@ void applyDecoration(TControl& m, Widget& edit, Touched touched) {
   auto color = [&](const char* name) { return static_cast<std::int32_t>(m.ordinal(name)); };
   auto has = [&](const char* name) { return m.classInfo().findProperty(name) != nullptr; };
   if (touched("Alignment")) edit.setTextAlignment(static_cast<int>(m.ordinal("Alignment")));
+  if constexpr (requires { edit.setItemHeight(0); })
+    if (has("ItemHeight") && touched("ItemHeight")) edit.setItemHeight(static_cast<int>(m.ordinal("ItemHeight")));
   if constexpr (requires { edit.setAutoSelect(true); })
     if (has("AutoSelect") && touched("AutoSelect")) edit.setAutoSelect(m.boolean("AutoSelect"));
   if (touched("Color") || touched("ParentColor")) {

@@ -16,13 +16,13 @@ namespace {
 
 // Each font name in the control's font; a double line under the last of the
 // recently used fonts.
-class FontDelegate : public QStyledItemDelegate {
+class FontDelegate : public ComboEditItemDelegate {
  public:
-  FontDelegate(KRFontEditWidget& edit) : QStyledItemDelegate(&edit), edit_(edit) {}
+  FontDelegate(KRFontEditWidget& edit) : ComboEditItemDelegate(edit), fontEdit_(edit) {}
 
   void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     QStyledItemDelegate::paint(p, option, index);
-    const FontEditList& list = edit_.list();
+    const FontEditList& list = fontEdit_.list();
     if (!list.moveUsedToTop() || index.row() != list.lastUsedIndex()) return;
     p->setPen(option.palette.color(QPalette::Text));
     const QRect& r = option.rect;
@@ -31,7 +31,7 @@ class FontDelegate : public QStyledItemDelegate {
   }
 
  private:
-  KRFontEditWidget& edit_;
+  KRFontEditWidget& fontEdit_;
 };
 
 }  // namespace

@@ -167,6 +167,25 @@ class KRColorEditWidgetTest : public QObject {
     QVERIFY(edit->decoration().required());
   }
 
+  void itemHeightSizesTheListsItemsButNeverBelowALineOfTheFont() {
+    registerEditViews();
+    auto object = TKRColorEditClass().create();
+    std::unique_ptr<TControl> model(dynamic_cast<TControl*>(object.release()));
+    model->assign("ItemHeight", std::int64_t{40});
+    QWidget window;
+    auto view = makeControlView(*model, &window);
+    auto* edit = qobject_cast<KRColorEditWidget*>(view->widget());
+    QVERIFY(edit);
+    window.show();
+    edit->showPopup();
+    QCOMPARE(edit->view()->visualRect(edit->model()->index(0, 0)).height(), 40);
+    edit->hidePopup();
+    model->assign("ItemHeight", std::int64_t{2});
+    edit->showPopup();
+    QCOMPARE(edit->view()->visualRect(edit->model()->index(0, 0)).height(), edit->fontMetrics().height() + 2);
+    edit->hidePopup();
+  }
+
   void theViewWritesTheSelectionBack() {
     registerEditViews();
     auto object = TKRColorEditClass().create();

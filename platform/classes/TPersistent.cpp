@@ -1,13 +1,14 @@
 #include "platform/classes/TPersistent.h"
 
-#include <iterator>
-
 #include "platform/classes/PropertyError.h"
 #include "platform/classes/TComponent.h"
 
 namespace vn {
 
 TPersistent::TPersistent(const ClassInfo& cls) : class_(&cls) {
+  std::size_t subObjects = 0;
+  for (const PropInfo& prop : cls.properties()) subObjects += prop.kind == PropertyKind::Object && prop.objectClass;
+  objects_.reserve(subObjects);
   for (const PropInfo& prop : cls.properties())
     if (prop.kind == PropertyKind::Object && prop.objectClass) {
       objects_.push_back({prop.index, prop.objectClass->create()});
@@ -33,13 +34,10 @@ const PropInfo& TPersistent::own(const PropInfo& prop) const {
   return table[prop.index];
 }
 
-// Entries are kept in the order of the class table: a search ends at the first
-// entry past the position asked for.
 PropertyValue* TPersistent::setEntry(std::size_t index) const {
-  for (const SetValueEntry& entry : values_) {
-    if (entry.index == index) return entry.value.get();
-    if (entry.index > index) break;
-  }
+  for (const ValueBlock& block : values_)
+    for (std::uint32_t i = 0; i < block.size; ++i)
+      if (block.entries[i].index == index) return &block.entries[i].value;
   return nullptr;
 }
 
@@ -56,11 +54,14 @@ void TPersistent::setValue(const PropInfo& prop, PropertyValue value) {
     *set = std::move(value);
   } else {
     if (mine.initial == value) return;
-    // A placed control sets a dozen or so values: grow in few steps.
-    if (values_.empty()) values_.reserve(8);
-    auto place = values_.end();
-    while (place != values_.begin() && std::prev(place)->index > mine.index) --place;
-    values_.insert(place, {mine.index, std::make_unique<PropertyValue>(std::move(value))});
+    if (values_.empty() || values_.back().size == values_.back().capacity) {
+      const std::uint32_t capacity = values_.empty() ? 4 : values_.back().capacity * 2;
+      if (values_.empty()) values_.reserve(2);
+      values_.push_back({std::make_unique<ValueEntry[]>(capacity), 0, capacity});
+    }
+    ValueBlock& block = values_.back();
+    block.entries[block.size] = {mine.index, std::move(value)};
+    ++block.size;
   }
   changed(prop.name);
 }

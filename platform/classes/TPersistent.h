@@ -61,11 +61,17 @@ class TPersistent {
 
  private:
   using Items = std::vector<std::unique_ptr<TPersistent>>;
-  // Entries stay once made, and each value has a place of its own: a reference
-  // that value() handed out stays good while other properties change.
-  struct SetValueEntry {
-    std::size_t index;
-    std::unique_ptr<PropertyValue> value;
+  // Values live in blocks of 4, 8, 16, ... entries that never move once made:
+  // a reference that value() handed out stays good while other properties
+  // change, and a dozen values take two allocations.
+  struct ValueEntry {
+    std::size_t index = 0;
+    PropertyValue value;
+  };
+  struct ValueBlock {
+    std::unique_ptr<ValueEntry[]> entries;
+    std::uint32_t size = 0;
+    std::uint32_t capacity = 0;
   };
   struct SubObject {
     std::size_t index;
@@ -82,7 +88,7 @@ class TPersistent {
   PropertyValue* setEntry(std::size_t index) const;
 
   const ClassInfo* class_;
-  std::vector<SetValueEntry> values_;
+  std::vector<ValueBlock> values_;
   std::vector<SubObject> objects_;
   std::vector<Collection> collections_;
   TPersistent* holder_ = nullptr;

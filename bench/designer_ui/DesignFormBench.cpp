@@ -1,6 +1,8 @@
 // Opening a document of 1,000 and of 10,000 controls until its design form is
 // painted, and switching that form to test mode and back; on the offscreen
-// platform.
+// platform. An opening counts until the program would be back in its event
+// loop with the form painted: the events the new views posted are handled, as
+// they would be before the user opens the next document.
 #include <filesystem>
 #include <fstream>
 
@@ -20,6 +22,7 @@ void BM_OpenUntilPainted(benchmark::State& state) {
   vn::bench::Designer d(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     if (!d.window.LoadDocument(d.file.string())) state.SkipWithError("the document did not load");
+    QApplication::processEvents();
     QImage painted = d.window.designForm()->grab().toImage();
     benchmark::DoNotOptimize(painted.constBits());
   }

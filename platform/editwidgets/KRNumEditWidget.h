@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 
 #include "controls/NumEditCore.h"
@@ -36,7 +37,8 @@ class KRNumEditWidget : public KREditWidget, protected NumEditHost {
   void setGaugeHeight(int height);
   void setGaugeColors(std::int32_t begin, std::int32_t end);
   void setTrackBarEnabled(bool on);
-  void setTrackBarWidth(int width) { trackBarWidth_ = width; }
+  // Kept within 50..300; used when the popup is next shown.
+  void setTrackBarWidth(int width) { trackBarWidth_ = std::clamp(width, 50, 300); }
   void setTrackBarVertical(bool vertical);
   void setEditorEnabled(bool on) { editorEnabled_ = on; }
 

@@ -171,6 +171,17 @@ class KRNumEditWidgetTest : public QObject {
     QVERIFY(!drop->isDown());
   }
 
+  void theTrackBarsLengthKeepsWithinItsRange() {
+    Window w;
+    const std::pair<int, int> cases[] = {{20, 50}, {500, 300}, {50, 50}, {300, 300}, {-7, 50}, {180, 180}};
+    for (auto [given, shown] : cases) {
+      w.edit->setTrackBarWidth(given);
+      QTest::mousePress(w.edit->dropButton(), Qt::LeftButton, {}, QPoint(5, 5));
+      QCOMPARE(w.edit->popup()->width(), shown);
+      QTest::mouseRelease(w.edit->dropButton(), Qt::LeftButton, {}, QPoint(5, 5));
+    }
+  }
+
   void thePopupClosesWhenTheFocusLeaves() {
     Window w;
     QToolButton* drop = w.edit->dropButton();

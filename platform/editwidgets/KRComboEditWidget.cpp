@@ -14,10 +14,6 @@ namespace vn {
 
 namespace {
 
-Qt::Alignment textAlignment(int alignment) {
-  return (alignment == 1 ? Qt::AlignRight : alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
-}
-
 // The text part of a combo edit. Where it reaches the combo's edges it would
 // cover the lines of the edit style, so it draws its share of them.
 class ComboEditLine : public QLineEdit {
@@ -97,7 +93,7 @@ void KRComboEditWidget::setEditStyle(TEditStyle style) {
 }
 
 void KRComboEditWidget::setTextAlignment(int alignment) {
-  alignment_ = textAlignment(alignment);
+  alignment_ = editTextAlignment(alignment);
   if (lineEdit()) lineEdit()->setAlignment(alignment_);
   update();
 }

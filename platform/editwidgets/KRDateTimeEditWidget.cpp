@@ -175,12 +175,7 @@ void KRDateTimeEditWidget::resizeEvent(QResizeEvent* event) {
   placeCheckBox();
 }
 
-void KRDateTimeEditWidget::setTextAlignment(int alignment) {
-  setAlignment((alignment == 1   ? Qt::AlignRight
-                : alignment == 2 ? Qt::AlignHCenter
-                                 : Qt::AlignLeft) |
-               Qt::AlignVCenter);
-}
+void KRDateTimeEditWidget::setTextAlignment(int alignment) { setAlignment(editTextAlignment(alignment)); }
 
 std::string KRDateTimeEditWidget::text() const { return toCp1252(QDateTimeEdit::text()); }
 

@@ -44,11 +44,10 @@ void KREditWidget::applyFrame() {
   update();
 }
 
-void KREditWidget::setTextAlignment(int alignment) {
-  setAlignment((alignment == 1   ? Qt::AlignRight
-                : alignment == 2 ? Qt::AlignHCenter
-                                 : Qt::AlignLeft) |
-               Qt::AlignVCenter);
+void KREditWidget::setTextAlignment(int alignment) { setAlignment(editTextAlignment(alignment)); }
+
+Qt::Alignment editTextAlignment(int alignment) {
+  return (alignment == 1 ? Qt::AlignRight : alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
 }
 
 void KREditWidget::setParentColorCode(std::int32_t color) {

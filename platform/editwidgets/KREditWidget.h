@@ -12,6 +12,8 @@ class QPainter;
 
 namespace vn {
 
+// The alignment of an edit's text for taLeftJustify, taRightJustify and taCenter (0, 1, 2).
+Qt::Alignment editTextAlignment(int alignment);
 // The character a key types, as the decoration sees it; 0 for none.
 char typedChar(const QKeyEvent& event);
 // Entering an edit with AutoSelect set selects its whole text, unless a mouse

@@ -87,6 +87,14 @@ class KRDateTimeEditWidgetTest : public QObject {
     QCOMPARE(edit.displayFormat(), QLocale().timeFormat(QLocale::ShortFormat));
   }
 
+  void alignmentAlignsTheShownDate() {
+    KRDateTimeEditWidget edit;
+    for (auto [alignment, flag] : {std::pair{1, Qt::AlignRight}, {2, Qt::AlignHCenter}, {0, Qt::AlignLeft}}) {
+      edit.setTextAlignment(alignment);
+      QVERIFY(edit.alignment() & flag);
+    }
+  }
+
   void upDownModeStepsWithArrowsInsteadOfACalendar() {
     KRDateTimeEditWidget edit;
     QVERIFY(edit.calendarPopup());

@@ -69,6 +69,24 @@ std::optional<double> parseFloat(std::string_view text) {
   return value;
 }
 
+// A character that cannot be seen (control characters, the blank) shows as
+// "#" and its code, which may also be typed; nothing typed is the character 0.
+std::string charText(std::int64_t code) {
+  if (code <= ' ' || code == 127) return "#" + std::to_string(code);
+  return std::string(1, static_cast<char>(code));
+}
+
+std::optional<std::int64_t> parseChar(std::string_view text) {
+  if (text.empty()) return 0;
+  if (text.size() == 1) return static_cast<unsigned char>(text[0]);
+  if (text.front() != '#') return std::nullopt;
+  text.remove_prefix(1);
+  std::int64_t code = -1;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), code);
+  if (error != std::errc{} || end != text.data() + text.size() || code < 0 || code > 255) return std::nullopt;
+  return code;
+}
+
 ParsedValue parseIdent(const PropInfo& prop, std::string_view text) {
   if (prop.identMap)
     if (auto value = prop.identMap->valueOf(trimmed(text))) return {PropertyValue{*value}};
@@ -108,7 +126,7 @@ std::string propertyValueText(const PropInfo& prop, const PropertyValue& value) 
   }
   if (auto* i = std::get_if<std::int64_t>(&value)) {
     if (prop.kind == PropertyKind::Enumeration && prop.enumType) return prop.enumType->nameOf(static_cast<int>(*i));
-    if (prop.kind == PropertyKind::Char) return std::string(1, static_cast<char>(*i));
+    if (prop.kind == PropertyKind::Char) return charText(*i);
     if (prop.identMap)
       if (auto name = prop.identMap->nameOf(*i)) return std::string(*name);
     return std::to_string(*i);
@@ -145,7 +163,7 @@ ParsedValue parsePropertyText(const PropInfo& prop, std::string_view text) {
       if (prop.enumType) return parseSet(*prop.enumType, text);
       break;
     case PropertyKind::Char:
-      if (text.size() == 1) return {PropertyValue{std::int64_t{static_cast<unsigned char>(text[0])}}};
+      if (auto code = parseChar(text)) return {PropertyValue{*code}};
       return {kInvalidValue};
     case PropertyKind::Float:
     case PropertyKind::Single:

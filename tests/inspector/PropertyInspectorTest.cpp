@@ -19,6 +19,7 @@
 #include "platform/inspector/StringListDialog.h"
 #include "platform/qttext/QtCp1252.h"
 #include "platform/stdctrls/StdCtrls.h"
+#include "platform/stdctrls/TMultiEdit.h"
 
 using vn::PropertyInspector;
 using vn::TComponent;
@@ -174,6 +175,8 @@ class PropertyInspectorTest : public QObject {
         {"tab order too large", "Button1", "TabOrder", "40000", badNumber},
         {"no number", "Button1", "Tag", "", badNumber},
         {"not a colour", "Button1", "Font.Color", "rot", badNumber},
+        {"not a float", "MultiEdit1", "Max", "1.234,5", "'%1' ist kein g\xFCltiger Gleitkommawert"},
+        {"two characters", "MultiEdit1", "PasswordChar", "**", "Ung\xFCltiger Eigenschaftswert"},
         {"not an identifier", "Button1", "Name", "1Knopf", badName},
         {"blanks", "Button1", "Name", "Knopf 1", badName},
         {"no name", "Button1", "Name", "", badName},
@@ -190,6 +193,7 @@ class PropertyInspectorTest : public QObject {
     QFETCH(QString, path);
     QFETCH(QString, typed);
     QFETCH(QString, message);
+    if (component == "MultiEdit1") place(vn::TMultiEditClass(), "MultiEdit1");
     TComponent* target = component == "Form1" ? form_ : form_->FindComponent(component.toStdString());
     inspector_->assignObjects({target});
     const std::string where = path.toStdString();

@@ -74,6 +74,32 @@ TEST(PropertyTextTest, FloatsTakeEitherDecimalSeparator) {
   EXPECT_EQ(refused.message(), "'1,5,0' ist kein g\xFCltiger Gleitkommawert");
 }
 
+TEST(PropertyTextTest, ACharacterIsTypedAsItselfOrByItsCode) {
+  PropInfo prop{.name = "PasswordChar", .kind = PropertyKind::Char, .typeName = "Char"};
+  const struct {
+    const char* typed;
+    std::int64_t code;  // -1: refused
+    const char* shown;
+  } cases[] = {
+      {"*", '*', "*"},   {"", 0, "#0"},   {"#0", 0, "#0"}, {"#42", '*', "*"}, {"#9", 9, "#9"}, {"\xB7", 0xB7, "\xB7"},
+      {" ", ' ', "#32"}, {"#", '#', "#"}, {"**", -1, ""},  {"#256", -1, ""},  {"#-1", -1, ""}, {"#x", -1, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    ParsedValue parsed = parsePropertyText(prop, c.typed);
+    if (c.code < 0) {
+      ASSERT_FALSE(parsed.ok());
+      EXPECT_EQ(parsed.message(), kInvalid);
+      continue;
+    }
+    ASSERT_TRUE(parsed.ok());
+    EXPECT_EQ(std::get<std::int64_t>(parsed.value()), c.code);
+    EXPECT_EQ(propertyValueText(prop, parsed.value()), c.shown);
+  }
+  // Control characters and the ones a font may not show go by their code.
+  EXPECT_EQ(propertyValueText(prop, std::int64_t{127}), "#127");
+}
+
 TEST(PropertyTextTest, ObjectsListsAndPicturesShowTheirKind) {
   auto button = TButtonClass().create();
   EXPECT_EQ(propertyValueText(button->property("Font"), {}), "(TFont)");

@@ -16,6 +16,7 @@
 #include "platform/inspector/PropertyEditorDelegate.h"
 #include "platform/inspector/StringListDialog.h"
 #include "platform/inspectormodel/PropertyText.h"
+#include "platform/inspectormodel/ReferenceRename.h"
 #include "platform/inspectormodel/TabOrderMove.h"
 #include "platform/qttext/QtCp1252.h"
 
@@ -220,10 +221,25 @@ bool PropertyInspector::applyText(const Row& row, const std::string& text) {
   ParsedValue parsed = parsePropertyText(*row.props.front(), text);
   if (isTabOrderRow(row)) {
     moveInTabOrder(std::get<std::int64_t>(parsed.value()));
+  } else if (isNameRow(row)) {
+    rename(std::get<std::string>(parsed.value()));
   } else {
     apply(row, parsed.value());
   }
   return true;
+}
+
+void PropertyInspector::rename(const std::string& name) {
+  // Only one component at a time gets a name: several would share it.
+  TComponent& component = *components_.front();
+  const std::string old = component.Name();
+  if (old == name) return refreshValues();
+  std::vector<PropertyCommand::Change> changes{{&component, "Name", old, name}};
+  TComponent& form = component.Owner() ? *component.Owner() : component;
+  if (!old.empty())
+    for (const ComponentReference& ref : referencesTo(form, old))
+      changes.push_back({ref.holder, ref.path, ref.named, name});
+  commit(std::move(changes));
 }
 
 void PropertyInspector::moveInTabOrder(std::int64_t place) {

@@ -84,6 +84,9 @@ class PropertyInspector : public QTreeWidget, private ComponentObserver {
   void watch(bool on);
   std::string refusal(const Row& row, const PropertyValue& value) const;
   void apply(const Row& row, const PropertyValue& value);
+  // A typed name, with the references to the component that named it by its
+  // old name (FocusControl, ActiveControl), as one step.
+  void rename(const std::string& name);
   // A typed TabOrder: the components move there in their parents' tab orders,
   // which stay dense, as one step.
   void moveInTabOrder(std::int64_t place);

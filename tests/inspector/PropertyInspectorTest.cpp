@@ -226,6 +226,22 @@ class PropertyInspectorTest : public QObject {
     QCOMPARE(button1_->Name(), std::string("Button1"));
   }
 
+  void aRenamedComponentKeepsTheReferencesToIt() {
+    TControl* label = place(vn::TLabelClass(), "Label1");
+    label->assign("FocusControl", std::string("Button2"));
+    form_->assign("ActiveControl", std::string("button2"));
+    inspector_->assignObjects({button2_});
+    typeInto("Name", "cmdWeiter");
+    QTRY_COMPARE(button2_->Name(), std::string("cmdWeiter"));
+    QCOMPARE(label->text("FocusControl"), std::string("cmdWeiter"));
+    QCOMPARE(form_->text("ActiveControl"), std::string("cmdWeiter"));
+    QCOMPARE(history_.count(), std::size_t{1});
+    history_.undo();
+    QCOMPARE(button2_->Name(), std::string("Button2"));
+    QCOMPARE(label->text("FocusControl"), std::string("Button2"));
+    QCOMPARE(form_->text("ActiveControl"), std::string("button2"));
+  }
+
   void aBooleanAndAnEnumerationArePickedFromTheirDropDowns() {
     QWidget* editor = openEditor("Visible");
     auto* combo = qobject_cast<QComboBox*>(editor);

@@ -131,6 +131,25 @@ class InspectorInDesignerTest : public vn::test::MainWindowTestBase {
     QTRY_COMPARE(shown("Top"), QString());
   }
 
+  void aRenamedControlKeepsItsBindingsAndReferences() {
+    TfrmMain& w = start();
+    TControl* edit = insert("cmdEdit", {40, 30}, "Edit1");
+    TControl* label = insert("cmdLabel", {40, 80}, "Label1");
+    QVERIFY(edit && label);
+    label->assign("FocusControl", std::string("Edit1"));
+    w.document().SetComponentEvent(*edit, "OnChange", "TNotifyEvent", "NameChanged");
+    w.designer().select(edit);
+    typeInto("Name", "edtName");
+    QTRY_COMPARE(edit->Name(), std::string("edtName"));
+    QCOMPARE(label->text("FocusControl"), std::string("edtName"));
+    const std::string image = w.document().BuildFileImage().value();
+    QVERIFY(image.find("FocusControl = edtName\r\n") != std::string::npos);
+    QVERIFY(image.find("  edtName.OnChange = 'NameChanged' (TNotifyEvent)\r\n") != std::string::npos);
+    w.action("itmWorkUndo")->trigger();
+    QCOMPARE(edit->Name(), std::string("Edit1"));
+    QCOMPARE(label->text("FocusControl"), std::string("Edit1"));
+  }
+
   void aPictureIsLoadedThroughThePictureDialogAsOneStep() {
     TfrmMain& w = start();
     TControl* image = insert("cmdImage", {40, 30}, "Image1");

@@ -97,4 +97,22 @@ std::string PickerFormatToDisplayFormat(const std::string& format) {
   return out;
 }
 
+std::string TimeFormatWithoutZone(const std::string& format) {
+  std::string out;
+  bool quoted = false;
+  for (std::size_t i = 0; i < format.size(); ++i) {
+    char c = format[i];
+    if (c == '\'') quoted = !quoted;
+    if (quoted || c != 't') {
+      out += c;
+      continue;
+    }
+    while (i + 1 < format.size() && format[i + 1] == 't') ++i;
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    // A zone in front takes the blanks after it.
+    while (out.empty() && i + 1 < format.size() && format[i + 1] == ' ') ++i;
+  }
+  return out;
+}
+
 }  // namespace vn

@@ -12,4 +12,9 @@ namespace vn {
 // letters that Qt would read as format letters are quoted.
 std::string PickerFormatToDisplayFormat(const std::string& format);
 
+// The time of the time kind: a locale's long time format in Qt's letters with
+// its time-zone field (t, tt, ...) and the blanks between it and the rest left out, so the
+// field shows hours, minutes and seconds as the picker's time does.
+std::string TimeFormatWithoutZone(const std::string& format);
+
 }  // namespace vn

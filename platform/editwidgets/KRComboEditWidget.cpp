@@ -74,6 +74,19 @@ void KRComboEditWidget::setItemHeight(int height) {
   view()->doItemsLayout();
 }
 
+void KRComboEditWidget::setOwnerDrawn(bool on) {
+  if (on == (lookDelegate_ != nullptr)) return;
+  if (on) {
+    lookDelegate_ = itemDelegate();
+    setItemDelegate(new ComboEditItemDelegate(*this));
+    return;
+  }
+  QAbstractItemDelegate* own = itemDelegate();
+  setItemDelegate(lookDelegate_);
+  lookDelegate_ = nullptr;
+  own->deleteLater();
+}
+
 int KRComboEditWidget::itemHeight() const { return std::max(itemHeight_, fontMetrics().height() + 2); }
 
 QSize ComboEditItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {

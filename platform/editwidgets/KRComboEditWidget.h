@@ -34,6 +34,9 @@ class KRComboEditWidget : public QComboBox, protected EditDecorationHost {
   // line of its font.
   void setItemHeight(int height);
   int itemHeight() const;
+  // The owner-drawn styles: the list's items take the item height; otherwise
+  // they are as high as the look makes them.
+  void setOwnerDrawn(bool on);
 
  protected:
   // A combo edit without a text part of its own.
@@ -60,6 +63,7 @@ class KRComboEditWidget : public QComboBox, protected EditDecorationHost {
   std::int32_t parentColor_ = -16777201;  // clBtnFace
   bool autoSelect_ = true;
   int itemHeight_ = 13;
+  QAbstractItemDelegate* lookDelegate_ = nullptr;  // the look's own, while owner-drawn
   Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignVCenter;
   EditDecoration decoration_{*this};
 };

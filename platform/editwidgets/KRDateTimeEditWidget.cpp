@@ -58,7 +58,7 @@ void KRDateTimeEditWidget::applyFormat() {
   if (!pickerFormat_.isEmpty())
     setDisplayFormat(fromCp1252(PickerFormatToDisplayFormat(toCp1252(pickerFormat_))));
   else if (kind_ == 1)
-    setDisplayFormat(locale.timeFormat(QLocale::ShortFormat));
+    setDisplayFormat(fromCp1252(TimeFormatWithoutZone(toCp1252(locale.timeFormat(QLocale::LongFormat)))));
   else
     setDisplayFormat(locale.dateFormat(dateFormat_ == 1 ? QLocale::LongFormat : QLocale::ShortFormat));
   prepareCalendar();

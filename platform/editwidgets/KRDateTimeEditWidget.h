@@ -23,7 +23,7 @@ class KRDateTimeEditWidget : public QDateTimeEdit, protected EditDecorationHost 
   void setTextAlignment(int alignment);
   void setControlColor(std::int32_t color) { decoration_.SetColor(color); }
   void setParentColorCode(std::int32_t color) { parentColor_ = color; }
-  // dtkDate (0) or dtkTime (1).
+  // dtkDate (0) or dtkTime (1); the time shows the locale's long time, seconds included.
   void setKind(int kind);
   // dfShort (0) or dfLong (1): the locale's short or long date.
   void setDateFormat(int dateFormat);

@@ -146,6 +146,7 @@ void KRComboEditView::apply(const std::string& path) {
   if (touches(path, "Style")) {
     auto style = m.ordinal("Style");
     edit_->setTextEditable(style == ordinals::csDropDown || style == ordinals::csSimple);
+    edit_->setOwnerDrawn(style == ordinals::csOwnerDrawFixed || style == ordinals::csOwnerDrawVariable);
   }
   if (touches(path, "Items") || touches(path, "Sorted")) {
     QStringList items;

@@ -34,5 +34,20 @@ INSTANTIATE_TEST_SUITE_P(
                     FormatCase{"dd a Z", "dd 'a' 'Z'"},          // Qt would read a and Z
                     FormatCase{"HH 'h'", "HH 'h'"}));
 
+class TimeFormatTest : public testing::TestWithParam<FormatCase> {};
+
+TEST_P(TimeFormatTest, LeavesOutTheTimeZone) {
+  EXPECT_EQ(TimeFormatWithoutZone(GetParam().picker), GetParam().display);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TimeFormatTest,
+                         testing::Values(FormatCase{"HH:mm:ss t", "HH:mm:ss"},              // German
+                                         FormatCase{"h:mm:ss AP t", "h:mm:ss AP"},          // English
+                                         FormatCase{"HH:mm:ss", "HH:mm:ss"},                // none to leave out
+                                         FormatCase{"t HH:mm:ss", "HH:mm:ss"},              // the zone in front
+                                         FormatCase{"HH:mm:ss tttt", "HH:mm:ss"},           // a long zone name
+                                         FormatCase{"HH 'Uhr' mm:ss t", "HH 'Uhr' mm:ss"},  // text keeps its t
+                                         FormatCase{"", ""}));
+
 }  // namespace
 }  // namespace vn

@@ -197,6 +197,43 @@ class KRComboEditWidgetTest : public QObject {
     QTest::keyClicks(combo, "Neu");
     QCOMPARE(model->text("Text"), std::string("Neu"));
   }
+
+  void itemHeightSizesTheItemsOfTheOwnerDrawnStylesOnly_data() {
+    QTest::addColumn<qint64>("style");
+    QTest::addColumn<bool>("ownerDrawn");
+    QTest::newRow("csDropDown") << qint64{ordinals::csDropDown} << false;
+    QTest::newRow("csDropDownList") << qint64{ordinals::csDropDownList} << false;
+    QTest::newRow("csOwnerDrawFixed") << qint64{ordinals::csOwnerDrawFixed} << true;
+    QTest::newRow("csOwnerDrawVariable") << qint64{ordinals::csOwnerDrawVariable} << true;
+  }
+
+  void itemHeightSizesTheItemsOfTheOwnerDrawnStylesOnly() {
+    QFETCH(qint64, style);
+    QFETCH(bool, ownerDrawn);
+    registerEditViews();
+    auto object = TKRComboEditClass().create();
+    std::unique_ptr<TControl> model(dynamic_cast<TControl*>(object.release()));
+    model->assign("Items", StringList{"Montag", "Dienstag"});
+    model->assign("ItemHeight", std::int64_t{37});
+    model->assign("Style", style);
+    QWidget window;
+    auto view = makeControlView(*model, &window);
+    auto* combo = qobject_cast<KRComboEditWidget*>(view->widget());
+    QVERIFY(combo);
+    window.show();
+    auto shownHeight = [combo] {
+      combo->showPopup();
+      int height = combo->view()->visualRect(combo->model()->index(1, 0)).height();
+      combo->hidePopup();
+      return height;
+    };
+    QCOMPARE(shownHeight() == 37, ownerDrawn);
+    model->assign("ItemHeight", std::int64_t{25});
+    QCOMPARE(shownHeight() == 25, ownerDrawn);
+    // Back to a style the look draws: the look's own height again.
+    model->assign("Style", std::int64_t{ordinals::csDropDown});
+    QVERIFY(shownHeight() != 25);
+  }
 };
 
 }  // namespace vn

@@ -79,12 +79,14 @@ class KRDateTimeEditWidgetTest : public QObject {
     edit.setDateFormat(1);
     QCOMPARE(edit.displayFormat(), QLocale().dateFormat(QLocale::LongFormat));
     edit.setKind(1);
-    QCOMPARE(edit.displayFormat(), QLocale().timeFormat(QLocale::ShortFormat));
+    QCOMPARE(edit.displayFormat(), QString("HH:mm:ss"));  // the German long time
+    edit.setTime(QTime(14, 30, 5));
+    QCOMPARE(edit.QDateTimeEdit::text(), QString("14:30:05"));
     edit.setPickerFormat("dd.MM.yyyy 'um' HH:mm");
     edit.setDateTime(QDateTime(QDate(2025, 12, 9), QTime(14, 30)));
     QCOMPARE(edit.QDateTimeEdit::text(), QString("09.12.2025 um 14:30"));
     edit.setPickerFormat("");
-    QCOMPARE(edit.displayFormat(), QLocale().timeFormat(QLocale::ShortFormat));
+    QCOMPARE(edit.displayFormat(), QString("HH:mm:ss"));
   }
 
   void alignmentAlignsTheShownDate() {

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -21,9 +22,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The program measured: this build's, or another one named by VN_VNF_PROGRAM
+// (an older build, to compare in one run).
+std::string vnfProgram() {
+  const char* other = std::getenv("VN_VNF_PROGRAM");
+  return other && *other ? other : VN_VNF_PROGRAM;
+}
+
 // The peak resident bytes of `vnf check file`; 0 when the check failed.
 double checkPeakBytes(const fs::path& file) {
-  std::string program = VN_VNF_PROGRAM;
+  std::string program = vnfProgram();
   std::string command = "check";
   std::string path = file.string();
   char* argv[] = {program.data(), command.data(), path.data(), nullptr};

@@ -5,7 +5,6 @@
 
 #include "platform/text/Cp1252.h"
 #include "designer/objecttext/ObjectTextError.h"
-#include "platform/classes/TextCompare.h"
 
 namespace vn {
 
@@ -52,10 +51,6 @@ void ObjectTextLexer::skipBlanks() {
       enterLine(pos_);
     }
   }
-}
-
-bool ObjectTextLexer::isKeyword(std::string_view word) const {
-  return kind_ == Kind::Ident && sameText(tokenText(), word);
 }
 
 void ObjectTextLexer::next() {

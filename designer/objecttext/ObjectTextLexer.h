@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/classes/TextCompare.h"
+
 namespace vn {
 
 // Cuts object text into tokens. A NUL byte ends the input; codes 1..32 separate
@@ -30,7 +32,8 @@ class ObjectTextLexer {
   std::size_t end() const { return pos_; }
 
   bool isSymbol(char c) const { return kind_ == Kind::Symbol && text_[start_] == c; }
-  bool isKeyword(std::string_view word) const;  // an identifier, any letter case
+  // An identifier, any letter case; asked several times for every line.
+  bool isKeyword(std::string_view word) const { return kind_ == Kind::Ident && sameText(tokenText(), word); }
 
   std::int64_t integer() const { return integer_; }
   double number() const { return number_; }

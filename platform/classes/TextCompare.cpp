@@ -6,8 +6,6 @@
 namespace vn {
 
 namespace {
-char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
 std::uint64_t word(const char* p, std::size_t n) {
   std::uint64_t w = 0;
   std::memcpy(&w, p, n);
@@ -15,19 +13,9 @@ std::uint64_t word(const char* p, std::size_t n) {
 }
 }  // namespace
 
-bool sameText(std::string_view a, std::string_view b) noexcept {
-  if (a.size() != b.size()) return false;
-  if (a.empty()) return true;
-  // Mostly the same spelling: compare the bytes first, fold only on a difference.
-  if (std::memcmp(a.data(), b.data(), a.size()) == 0) return true;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (lowerAscii(a[i]) != lowerAscii(b[i])) return false;
-  return true;
-}
-
 // Eight bytes at a time, each with bit 5 set: a letter's two cases then read
 // alike (other bytes that differ only in that bit merely share a hash).
-std::size_t SameTextHash::operator()(std::string_view text) const noexcept {
+std::size_t SameTextHash::operator()(std::string_view text) const {
   constexpr std::uint64_t kCase = 0x2020202020202020ull;
   constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
   std::uint64_t hash = text.size() * kMultiplier;
@@ -46,7 +34,7 @@ std::size_t SameTextHash::operator()(std::string_view text) const noexcept {
 
 std::string foldedText(std::string_view text) {
   std::string result(text);
-  for (char& c : result) c = lowerAscii(c);
+  for (char& c : result) c = foldedChar(c);
   return result;
 }
 

@@ -74,6 +74,13 @@ void KRComboEditWidget::setItemHeight(int height) {
   view()->doItemsLayout();
 }
 
+void KRComboEditWidget::selectText(const QString& text) {
+  if (isEditable())
+    setEditText(text);
+  else
+    setCurrentIndex(findText(text, Qt::MatchFixedString));
+}
+
 void KRComboEditWidget::setOwnerDrawn(bool on) {
   if (on == (lookDelegate_ != nullptr)) return;
   if (on) {

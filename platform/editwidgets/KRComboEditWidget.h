@@ -34,6 +34,9 @@ class KRComboEditWidget : public QComboBox, protected EditDecorationHost {
   // line of its font.
   void setItemHeight(int height);
   int itemHeight() const;
+  // Selects the item with this text, compared without case, or none when no
+  // item has it; with a text part, shows the text as it is.
+  void selectText(const QString& text);
   // The owner-drawn styles: the list's items take the item height; otherwise
   // they are as high as the look makes them.
   void setOwnerDrawn(bool on);

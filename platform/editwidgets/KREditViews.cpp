@@ -155,11 +155,25 @@ void KRComboEditView::apply(const std::string& path) {
     edit_->clear();
     edit_->addItems(items);
   }
-  if (touches(path, "Items") || touches(path, "Sorted") || touches(path, "ItemIndex"))
-    edit_->setCurrentIndex(static_cast<int>(m.ordinal("ItemIndex")));
+  bool list = touches(path, "Items") || touches(path, "Sorted") || touches(path, "ItemIndex") || touches(path, "Style");
+  if (list) edit_->setCurrentIndex(static_cast<int>(m.ordinal("ItemIndex")));
   if ((touches(path, "Items") || touches(path, "Text") || touches(path, "Style")) && edit_->isEditable()) {
     QString text = fromCp1252(m.text("Text"));
     if (edit_->currentText() != text) edit_->setEditText(text);
+  }
+  // A list to pick from shows the item the program names by Text (an index set
+  // with it wins), or nothing when no item has that text; the model follows.
+  if (!edit_->isEditable() && (path == "Text" || (list && edit_->currentIndex() < 0 && !m.text("Text").empty()))) {
+    edit_->selectText(fromCp1252(m.text("Text")));
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          std::int64_t index = edit_->currentIndex();
+          std::string text = toCp1252(edit_->currentText());
+          if (model()->ordinal("ItemIndex") != index) writeBack("ItemIndex", index);
+          if (model()->text("Text") != text) writeBack("Text", text);
+        },
+        Qt::QueuedConnection);
   }
   if (touches(path, "DropDownCount")) edit_->setMaxVisibleItems(static_cast<int>(m.ordinal("DropDownCount")));
   if ((touches(path, "MaxLength") || touches(path, "Style")) && edit_->lineEdit()) {

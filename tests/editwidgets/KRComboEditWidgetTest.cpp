@@ -44,6 +44,16 @@ struct StyledCombo {
 };
 
 QColor base(const QComboBox& c) { return c.lineEdit()->palette().color(QPalette::Base); }
+
+// A TKRComboEdit model with these items in this style.
+std::unique_ptr<TControl> comboModel(const StringList& items, std::int64_t style) {
+  registerEditViews();
+  auto object = TKRComboEditClass().create();
+  std::unique_ptr<TControl> model(dynamic_cast<TControl*>(object.release()));
+  model->assign("Items", items);
+  model->assign("Style", style);
+  return model;
+}
 }  // namespace
 
 class KRComboEditWidgetTest : public QObject {
@@ -198,6 +208,35 @@ class KRComboEditWidgetTest : public QObject {
     QCOMPARE(model->text("Text"), std::string("Neu"));
   }
 
+  void aListToPickFromSelectsTheItemTheProgramNamesByText() {
+    auto model = comboModel({"Montag", "Dienstag", "Mittwoch"}, ordinals::csDropDownList);
+    model->assign("Text", std::string("Dienstag"));
+    QWidget window;
+    auto view = makeControlView(*model, &window);
+    auto* combo = qobject_cast<KRComboEditWidget*>(view->widget());
+    QVERIFY(combo);
+    QCOMPARE(combo->currentIndex(), 1);
+    QTRY_COMPARE(model->ordinal("ItemIndex"), 1);
+    struct Case {
+      const char* assigned;
+      int index;
+      const char* shown;
+    };
+    for (auto [assigned, index, shown] :
+         {Case{"MITTWOCH", 2, "Mittwoch"}, Case{"Sonntag", -1, ""}, Case{"montag", 0, "Montag"}, Case{"", -1, ""}}) {
+      model->assign("Text", std::string(assigned));
+      QCOMPARE(combo->currentIndex(), index);
+      QCOMPARE(combo->currentText(), QString(shown));
+      QTRY_COMPARE(model->ordinal("ItemIndex"), index);
+      QCOMPARE(model->text("Text"), std::string(shown));
+    }
+    // An index read with the text wins over it.
+    model->assign("ItemIndex", std::int64_t{0});
+    model->assign("Text", std::string("Mittwoch"));
+    auto again = makeControlView(*model, &window);
+    QCOMPARE(qobject_cast<KRComboEditWidget*>(again->widget())->currentText(), QString("Montag"));
+  }
+
   void itemHeightSizesTheItemsOfTheOwnerDrawnStylesOnly_data() {
     QTest::addColumn<qint64>("style");
     QTest::addColumn<bool>("ownerDrawn");
@@ -210,12 +249,8 @@ class KRComboEditWidgetTest : public QObject {
   void itemHeightSizesTheItemsOfTheOwnerDrawnStylesOnly() {
     QFETCH(qint64, style);
     QFETCH(bool, ownerDrawn);
-    registerEditViews();
-    auto object = TKRComboEditClass().create();
-    std::unique_ptr<TControl> model(dynamic_cast<TControl*>(object.release()));
-    model->assign("Items", StringList{"Montag", "Dienstag"});
+    auto model = comboModel({"Montag", "Dienstag"}, style);
     model->assign("ItemHeight", std::int64_t{37});
-    model->assign("Style", style);
     QWidget window;
     auto view = makeControlView(*model, &window);
     auto* combo = qobject_cast<KRComboEditWidget*>(view->widget());

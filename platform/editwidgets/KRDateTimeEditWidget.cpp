@@ -1,5 +1,6 @@
 #include "platform/editwidgets/KRDateTimeEditWidget.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -9,10 +10,12 @@
 #include <QTextCharFormat>
 #include <cmath>
 
+#include "controls/ConversionError.h"
 #include "controls/PickerFormat.h"
 #include "platform/editwidgets/KREditWidget.h"
 #include "platform/qttext/QtCp1252.h"
 #include "platform/views/ColorMap.h"
+#include "platform/views/ErrorDisplay.h"
 
 namespace vn {
 
@@ -107,6 +110,15 @@ bool KRDateTimeEditWidget::droppedDown() const {
 }
 
 bool KRDateTimeEditWidget::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == input_) {
+    if (event->type() == QEvent::KeyPress && inputOpen_) return userInputKey(*static_cast<QKeyEvent*>(event));
+    // Leaving the free text for another control takes it, and leaves the edit.
+    if (event->type() == QEvent::FocusOut && inputOpen_ && QApplication::focusWidget() != this) {
+      closeUserInput(true, false);
+      decoration_.OnExit();
+    }
+    return QDateTimeEdit::eventFilter(watched, event);
+  }
   // The calendar opens under the control, its left edge at the control's, or
   // with dtaRight its right edge; it stays on the screen.
   if (event->type() == QEvent::Show && watched->isWidgetType()) {
@@ -184,7 +196,73 @@ void KRDateTimeEditWidget::setColor(std::int32_t color) {
   setFieldColor(*this, color);
 }
 
+void KRDateTimeEditWidget::setParseInput(bool on) {
+  parseInput_ = on;
+  if (!on) closeUserInput(false, hasFocus());
+}
+
+void KRDateTimeEditWidget::openUserInput() {
+  if (!input_) {
+    input_ = new QLineEdit(this);
+    input_->setObjectName("FUserInput");
+    input_->setFrame(false);
+    input_->installEventFilter(this);
+  }
+  input_->setGeometry(lineEdit()->geometry());
+  input_->setAlignment(alignment());
+  input_->setText(QDateTimeEdit::text());
+  input_->selectAll();
+  inputOpen_ = true;
+  input_->show();
+  input_->setFocus(Qt::OtherFocusReason);
+}
+
+void KRDateTimeEditWidget::closeUserInput(bool take, bool back) {
+  if (!inputOpen_) return;
+  inputOpen_ = false;
+  std::string typed = toCp1252(input_->text());
+  if (back) {
+    returning_ = true;
+    setFocus(Qt::OtherFocusReason);
+    returning_ = false;
+  }
+  input_->hide();
+  if (!take) return;
+  QLocale locale;
+  TypedDateLocale typedLocale{toCp1252(locale.dateFormat(QLocale::ShortFormat)), QDate::currentDate().year()};
+  try {
+    if (std::optional<double> at = UserInputDateTime(typed, toDays(dateTime()), kind_ == 1, typedLocale, onUserInput_))
+      setDateTime(fromDays(*at));
+  } catch (const ConversionError& e) {
+    showError(e.what());
+  }
+}
+
+// Keys of the free text that end it; the others are typed.
+bool KRDateTimeEditWidget::userInputKey(QKeyEvent& key) {
+  switch (key.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      closeUserInput(true, true);
+      return true;
+    case Qt::Key_Escape:
+      closeUserInput(false, true);
+      return true;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      closeUserInput(true, true);
+      QWidget::focusNextPrevChild(key.key() == Qt::Key_Tab && !(key.modifiers() & Qt::ShiftModifier));
+      return true;
+    default:
+      return false;
+  }
+}
+
 void KRDateTimeEditWidget::keyPressEvent(QKeyEvent* event) {
+  if (parseInput_ && event->key() == Qt::Key_F2 && !isReadOnly()) {
+    openUserInput();
+    return;
+  }
   char typed = typedChar(*event);
   if (typed == 13 || (typed == 27 && (decoration_.keys() & ksEscape))) {
     decoration_.OnKeyPress(typed);  // moves the focus when Keys has the key
@@ -198,14 +276,16 @@ void KRDateTimeEditWidget::keyPressEvent(QKeyEvent* event) {
   QDateTimeEdit::keyPressEvent(event);
 }
 
+// The free text is part of the edit: moving the focus into it and back is
+// neither leaving nor entering.
 void KRDateTimeEditWidget::focusInEvent(QFocusEvent* event) {
   QDateTimeEdit::focusInEvent(event);
-  decoration_.OnEnter();
+  if (!returning_) decoration_.OnEnter();
 }
 
 void KRDateTimeEditWidget::focusOutEvent(QFocusEvent* event) {
   QDateTimeEdit::focusOutEvent(event);
-  decoration_.OnExit();
+  if (!inputOpen_) decoration_.OnExit();
 }
 
 }  // namespace vn

@@ -3,6 +3,7 @@
 #include <QDateTimeEdit>
 #include <array>
 
+#include "controls/DateTimeUserInput.h"
 #include "controls/EditDecoration.h"
 
 class QCheckBox;
@@ -45,6 +46,14 @@ class KRDateTimeEditWidget : public QDateTimeEdit, protected EditDecorationHost 
   void setChecked(bool on);
   bool isChecked() const { return checked_; }
   QCheckBox* checkBox() const { return checkBox_; }
+  // ParseInput: F2 lets the user type the date or time as free text into the
+  // field; Return or leaving the field hands the text to OnUserInput (without
+  // a handler it is read as a date and time of the locale, and text that is
+  // none reaches the error display), Escape drops it.
+  void setParseInput(bool on);
+  void setOnUserInput(TDTParseInputEvent handler) { onUserInput_ = std::move(handler); }
+  // The field the free text is typed into, while it is open.
+  QLineEdit* userInputField() const { return inputOpen_ ? input_ : nullptr; }
   // The calendar is open.
   bool droppedDown() const;
   // A date and time as days since 30 December 1899, the fraction the time.
@@ -75,6 +84,10 @@ class KRDateTimeEditWidget : public QDateTimeEdit, protected EditDecorationHost 
   // The calendar, once it exists: its colours and where it opens.
   void prepareCalendar();
   void placeCheckBox();
+  void openUserInput();
+  // Ends the free text; `take`: hands it on, `back`: the focus returns to the field.
+  void closeUserInput(bool take, bool back);
+  bool userInputKey(QKeyEvent& key);
 
   std::int32_t color_ = DecorationWindowColor;
   std::int32_t parentColor_ = -16777201;  // clBtnFace
@@ -84,6 +97,11 @@ class KRDateTimeEditWidget : public QDateTimeEdit, protected EditDecorationHost 
   CalColors calColors_{-16777211, -16777208, -16777214, 0xFFFFFF, 0xFFFFFF, -16777197};
   bool checked_ = true;
   QCheckBox* checkBox_ = nullptr;
+  bool parseInput_ = false;
+  TDTParseInputEvent onUserInput_;
+  QLineEdit* input_ = nullptr;
+  bool inputOpen_ = false;
+  bool returning_ = false;  // the focus comes back from the free text
   EditDecoration decoration_{*this};
 };
 

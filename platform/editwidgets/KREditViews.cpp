@@ -238,6 +238,7 @@ void KRDateTimeEditView::apply(const std::string& path) {
     edit_->setDateTime(KRDateTimeEditWidget::fromDays(m.number("Date") + m.number("Time")));
   if (touches(path, "ShowCheckbox")) edit_->setShowCheckbox(m.boolean("ShowCheckbox"));
   if (touches(path, "Checked")) edit_->setChecked(m.boolean("Checked"));
+  if (touches(path, "ParseInput")) edit_->setParseInput(m.boolean("ParseInput"));
   applyDecoration(m, *edit_, [&](std::string_view name) { return touches(path, name); });
 }
 

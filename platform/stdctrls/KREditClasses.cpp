@@ -363,6 +363,7 @@ const ClassInfo& TKRDateTimeEditClass() {
               parentColorProp(false),
               parentFontProp(true),
               parentShowHintProp(),
+              boolProp("ParseInput").def(false),
               popupMenuProp(),
               boolProp("Required").def(false),
               colorProp("RequiredColor", 0x00FFFF),
@@ -373,8 +374,14 @@ const ClassInfo& TKRDateTimeEditClass() {
               floatProp("Time", "TTime"),
               visibleProp(),
           },
-          events({"OnChange", "OnClick", "OnCloseUp", "OnDragDrop", "OnDragOver", "OnDropDown", "OnEndDrag", "OnEnter",
-                  "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnStartDrag"})),
+          [] {
+            std::vector<PropInfo> list =
+                events({"OnChange", "OnClick", "OnCloseUp", "OnDragDrop", "OnDragOver", "OnDropDown", "OnEndDrag",
+                        "OnEnter", "OnExit", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnStartDrag"});
+            // Typed text while ParseInput is set: the text, the date and time to take, whether to take it.
+            list.push_back(eventProp("OnUserInput", "TDTParseInputEvent"));
+            return list;
+          }()),
       kWindowed, createEdit<TKRCustomDateTimeEdit>);
   return cls;
 }

@@ -11,6 +11,7 @@
 #include "platform/editwidgets/KRDateTimeEditWidget.h"
 #include "platform/editwidgets/KREditViews.h"
 #include "platform/stdctrls/KREditClasses.h"
+#include "platform/views/ErrorDisplay.h"
 #include "platform/views/ViewFactory.h"
 #include "tests/editwidgets/FocusWindow.h"
 
@@ -186,6 +187,144 @@ class KRDateTimeEditWidgetTest : public QObject {
       QCOMPARE(popup->x(), control.left());
     popup->hide();
     QVERIFY(!edit->droppedDown());
+  }
+
+  // F2 opens the free text, keys are typed into it, and a key ends it.
+  void typedTextIsReadOrHandedToOnUserInput_data() {
+    QTest::addColumn<bool>("parseInput");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("handler");  // "": none; "morgen": the day after; "nein": refuses
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("endKey");
+    QTest::addColumn<QDateTime>("result");
+    QTest::addColumn<QByteArray>("error");
+    const QDateTime start(QDate(2025, 12, 9), QTime(12, 0));
+    QTest::newRow("read on Return") << true << 0 << ""
+                                    << "24.12.2025" << int(Qt::Key_Return)
+                                    << QDateTime(QDate(2025, 12, 24), QTime(12, 0)) << QByteArray();
+    QTest::newRow("read on Enter, two-digit year")
+        << true << 0 << ""
+        << "1.2.26" << int(Qt::Key_Enter) << QDateTime(QDate(2026, 2, 1), QTime(12, 0)) << QByteArray();
+    QTest::newRow("time kind") << true << 1 << ""
+                               << "14:30:15" << int(Qt::Key_Return) << QDateTime(QDate(2025, 12, 9), QTime(14, 30, 15))
+                               << QByteArray();
+    QTest::newRow("Escape drops it") << true << 0 << ""
+                                     << "24.12.2025" << int(Qt::Key_Escape) << start << QByteArray();
+    QTest::newRow("Tab takes it") << true << 0 << ""
+                                  << "24.12.2025" << int(Qt::Key_Tab) << QDateTime(QDate(2025, 12, 24), QTime(12, 0))
+                                  << QByteArray();
+    QTest::newRow("no date") << true << 0 << ""
+                             << "Heiligabend" << int(Qt::Key_Return) << start
+                             << QByteArray("'Heiligabend' ist kein g\xFCltiges Datum");
+    QTest::newRow("no time") << true << 1 << ""
+                             << "25:00" << int(Qt::Key_Return) << start
+                             << QByteArray("'25:00' ist keine g\xFCltige Zeit");
+    QTest::newRow("handler decides") << true << 0 << "morgen"
+                                     << "morgen" << int(Qt::Key_Return) << QDateTime(QDate(2025, 12, 10), QTime(12, 0))
+                                     << QByteArray();
+    QTest::newRow("handler refuses") << true << 0 << "nein"
+                                     << "24.12.2025" << int(Qt::Key_Return) << start << QByteArray();
+    QTest::newRow("without ParseInput F2 does nothing") << false << 0 << ""
+                                                        << "" << int(Qt::Key_Return) << start << QByteArray();
+  }
+
+  void typedTextIsReadOrHandedToOnUserInput() {
+    QFETCH(bool, parseInput);
+    QFETCH(int, kind);
+    QFETCH(QString, handler);
+    QFETCH(QString, typed);
+    QFETCH(int, endKey);
+    QFETCH(QDateTime, result);
+    QFETCH(QByteArray, error);
+    std::vector<std::string> errors;
+    setErrorDisplay([&](const std::string& message) { errors.push_back(message); });
+    FocusWindow<KRDateTimeEditWidget> w;
+    KRDateTimeEditWidget* edit = w.edit;
+    edit->setKind(kind);
+    edit->setDateTime(QDateTime(QDate(2025, 12, 9), QTime(12, 0)));
+    edit->setParseInput(parseInput);
+    std::string seen;
+    if (handler == "morgen")
+      edit->setOnUserInput([&](const std::string& text, double& at, bool&) {
+        seen = text;
+        at += 1;
+      });
+    else if (handler == "nein")
+      edit->setOnUserInput([&](const std::string& text, double& at, bool& allow) {
+        seen = text;
+        at += 1;
+        allow = false;
+      });
+    w.tabIn();
+    QTest::keyClick(edit, Qt::Key_F2);
+    QLineEdit* field = edit->userInputField();
+    QCOMPARE(field != nullptr, parseInput);
+    if (field) {
+      QVERIFY(field->hasFocus());
+      QCOMPARE(field->text(), edit->QDateTimeEdit::text());
+      QCOMPARE(field->selectedText(), field->text());
+      QTest::keyClicks(field, typed);
+      QCOMPARE(field->text(), typed);
+      QTest::keyClick(field, Qt::Key(endKey));
+      QVERIFY(!edit->userInputField());
+      QVERIFY(!field->isVisible());
+      QVERIFY((endKey == Qt::Key_Tab ? static_cast<QWidget*>(w.after) : edit)->hasFocus());
+    }
+    QCOMPARE(edit->dateTime(), result);
+    if (!handler.isEmpty()) QCOMPARE(QString::fromStdString(seen), typed);
+    if (error.isEmpty())
+      QVERIFY(errors.empty());
+    else
+      QCOMPARE(QByteArray::fromStdString(errors.at(0)), error);
+    setErrorDisplay(nullptr);
+  }
+
+  void theFreeTextKeepsTheFocusColourUntilTheFocusLeaves() {
+    FocusWindow<KRDateTimeEditWidget> w;
+    KRDateTimeEditWidget* edit = w.edit;
+    edit->setParseInput(true);
+    edit->decoration().SetFocusedColor(0xFFE0C0);
+    const QColor focused(0xC0, 0xE0, 0xFF), plain(255, 255, 255);
+    w.tabIn();
+    QTest::keyClick(edit, Qt::Key_F2);
+    QLineEdit* field = edit->userInputField();
+    QVERIFY(field);
+    QCOMPARE(edit->palette().color(QPalette::Base), focused);
+    QCOMPARE(field->palette().color(QPalette::Base), focused);
+    QTest::keyClick(field, Qt::Key_Escape);
+    QCOMPARE(edit->palette().color(QPalette::Base), focused);
+    QTest::keyClick(edit, Qt::Key_F2);
+    QTest::keyClicks(edit->userInputField(), "1.1.2026");
+    w.after->setFocus();  // leaving by a click elsewhere takes the text
+    QCOMPARE(edit->date(), QDate(2026, 1, 1));
+    QVERIFY(!edit->userInputField());
+    QCOMPARE(edit->palette().color(QPalette::Base), plain);
+    w.before->setFocus();
+    w.tabIn();
+    QVERIFY(edit->hasFocus());
+    QCOMPARE(edit->palette().color(QPalette::Base), focused);
+  }
+
+  void theViewTurnsParseInputOnAndWritesTheTypedDateBack() {
+    registerEditViews();
+    auto object = TKRDateTimeEditClass().create();
+    std::unique_ptr<TControl> model(dynamic_cast<TControl*>(object.release()));
+    model->assign("Date", 46000.0);
+    model->assign("ParseInput", true);
+    QWidget window;
+    auto view = makeControlView(*model, &window);
+    auto* edit = qobject_cast<KRDateTimeEditWidget*>(view->widget());
+    QVERIFY(edit);
+    window.show();
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_F2);
+    QVERIFY(edit->userInputField());
+    QTest::keyClicks(edit->userInputField(), "10.12.2025");
+    QTest::keyClick(edit->userInputField(), Qt::Key_Return);
+    QCOMPARE(model->number("Date"), 46001.0);
+    model->assign("ParseInput", false);
+    QTest::keyClick(edit, Qt::Key_F2);
+    QVERIFY(!edit->userInputField());
   }
 
   void theViewShowsThePickerSettingsAndWritesCheckedBack() {

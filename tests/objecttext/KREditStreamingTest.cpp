@@ -242,6 +242,23 @@ TEST(KREditStreaming, DateTimeEditWritesItsPickerSettingsByNameAndReadsThemBack)
   EXPECT_EQ(block(written(*back), "object Date1: TKRDateTimeEdit"), lines);
 }
 
+TEST(KREditStreaming, DateTimeEditWritesParseInputWhenSetAndListsOnUserInput) {
+  auto form = newForm();
+  TControl& edit = place(*form, TKRDateTimeEditClass(), "Date1");
+  const PropInfo* event = edit.classInfo().findProperty("OnUserInput");
+  ASSERT_TRUE(event);
+  EXPECT_EQ(event->kind, PropertyKind::Event);
+  EXPECT_EQ(event->typeName, "TDTParseInputEvent");
+  EXPECT_FALSE(edit.boolean("ParseInput"));
+  edit.assign("ParseInput", true);
+  std::string text = written(*form);
+  auto lines = block(text, "object Date1: TKRDateTimeEdit");
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "ParseInput = True"), lines.end()) << text;
+  auto back = readBack(text);
+  ASSERT_TRUE(back);
+  EXPECT_TRUE(back->FindComponent("Date1")->boolean("ParseInput"));
+}
+
 TEST(KREditStreaming, DateTimeEditKeepsItsDateWithinItsLimits) {
   struct Case {
     double minDate, maxDate, date, kept;

@@ -161,6 +161,11 @@ std::unique_ptr<TForm> makeGalleryForm() {
          {"Text", text("Dienstag")},
          {"EditStyle", ord(esUnderline)},
          {"LineStyle", ord(bsLowered)}});
+  b.row("TKRComboEdit Liste, Zeilenh\xF6he 24", TKRComboEditClass(),
+        {{"Items", StringList{"Montag", "Dienstag", "Mittwoch"}},
+         {"Style", ord(csOwnerDrawFixed)},
+         {"ItemHeight", ord(24)},
+         {"Text", text("mittwoch")}});
   b.row("TKRFontEdit", TKRFontEditClass(), {{"FontName", text("DejaVu Sans")}});
   b.row("TKRFontEdit eigene Vorschau", TKRFontEditClass(),
         {{"FontName", text("DejaVu Serif")},
@@ -172,6 +177,7 @@ std::unique_ptr<TForm> makeGalleryForm() {
         {{"Date", 46000.0}, {"FocusedColor", ord(0xFFE0C0)}, {"Keys", setOf({ksReturn})}});
   b.row("TKRDateTimeEdit Zeit, rechts", TKRDateTimeEditClass(),
         {{"Date", 46000.0}, {"Time", 0.5}, {"Kind", ord(1)}, {"Alignment", ord(taRightJustify)}});
+  b.row("TKRDateTimeEdit freie Eingabe (F2)", TKRDateTimeEditClass(), {{"Date", 46000.0}, {"ParseInput", true}});
   b.row("TKRDateTimeEdit lang, K\xE4stchen", TKRDateTimeEditClass(),
         {{"Date", 46000.0},
          {"DateFormat", ord(1)},

@@ -198,7 +198,7 @@ void KRDateTimeEditWidget::setColor(std::int32_t color) {
 
 void KRDateTimeEditWidget::setParseInput(bool on) {
   parseInput_ = on;
-  if (!on) closeUserInput(false, hasFocus());
+  if (!on) closeUserInput(false, input_ && input_->hasFocus());
 }
 
 void KRDateTimeEditWidget::openUserInput() {

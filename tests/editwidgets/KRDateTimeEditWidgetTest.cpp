@@ -303,6 +303,14 @@ class KRDateTimeEditWidgetTest : public QObject {
     w.tabIn();
     QVERIFY(edit->hasFocus());
     QCOMPARE(edit->palette().color(QPalette::Base), focused);
+    // Turning ParseInput off drops an open free text; the focus stays in the edit.
+    QTest::keyClick(edit, Qt::Key_F2);
+    QTest::keyClicks(edit->userInputField(), "2.2.2026");
+    edit->setParseInput(false);
+    QVERIFY(!edit->userInputField());
+    QVERIFY(edit->hasFocus());
+    QCOMPARE(edit->date(), QDate(2026, 1, 1));
+    QCOMPARE(edit->palette().color(QPalette::Base), focused);
   }
 
   void theViewTurnsParseInputOnAndWritesTheTypedDateBack() {

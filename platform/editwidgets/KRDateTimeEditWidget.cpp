@@ -9,6 +9,7 @@
 #include <QTableView>
 #include <QTextCharFormat>
 #include <cmath>
+#include <utility>
 
 #include "controls/ConversionError.h"
 #include "controls/PickerFormat.h"
@@ -112,10 +113,13 @@ bool KRDateTimeEditWidget::droppedDown() const {
 bool KRDateTimeEditWidget::eventFilter(QObject* watched, QEvent* event) {
   if (watched == input_) {
     if (event->type() == QEvent::KeyPress && inputOpen_) return userInputKey(*static_cast<QKeyEvent*>(event));
-    // Leaving the free text for another control takes it, and leaves the edit.
-    if (event->type() == QEvent::FocusOut && inputOpen_ && QApplication::focusWidget() != this) {
+    // Leaving the free text takes it; for another control that leaves the edit,
+    // for the edit itself (a click on it) it stays entered.
+    if (event->type() == QEvent::FocusOut && inputOpen_) {
+      bool intoEdit = QApplication::focusWidget() == this;
+      returning_ = intoEdit;
       closeUserInput(true, false);
-      decoration_.OnExit();
+      if (!intoEdit) decoration_.OnExit();
     }
     return QDateTimeEdit::eventFilter(watched, event);
   }
@@ -280,7 +284,7 @@ void KRDateTimeEditWidget::keyPressEvent(QKeyEvent* event) {
 // neither leaving nor entering.
 void KRDateTimeEditWidget::focusInEvent(QFocusEvent* event) {
   QDateTimeEdit::focusInEvent(event);
-  if (!returning_) decoration_.OnEnter();
+  if (!std::exchange(returning_, false)) decoration_.OnEnter();
 }
 
 void KRDateTimeEditWidget::focusOutEvent(QFocusEvent* event) {

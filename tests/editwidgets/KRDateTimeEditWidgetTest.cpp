@@ -303,13 +303,24 @@ class KRDateTimeEditWidgetTest : public QObject {
     w.tabIn();
     QVERIFY(edit->hasFocus());
     QCOMPARE(edit->palette().color(QPalette::Base), focused);
+    // A click on the edit itself takes the free text and stays in the edit.
+    QTest::keyClick(edit, Qt::Key_F2);
+    QTest::keyClicks(edit->userInputField(), "3.1.2026");
+    edit->setFocus(Qt::MouseFocusReason);
+    QVERIFY(!edit->userInputField());
+    QCOMPARE(edit->date(), QDate(2026, 1, 3));
+    QCOMPARE(edit->palette().color(QPalette::Base), focused);
+    w.after->setFocus();
+    QCOMPARE(edit->palette().color(QPalette::Base), plain);
+    w.before->setFocus();
+    w.tabIn();
     // Turning ParseInput off drops an open free text; the focus stays in the edit.
     QTest::keyClick(edit, Qt::Key_F2);
     QTest::keyClicks(edit->userInputField(), "2.2.2026");
     edit->setParseInput(false);
     QVERIFY(!edit->userInputField());
     QVERIFY(edit->hasFocus());
-    QCOMPARE(edit->date(), QDate(2026, 1, 1));
+    QCOMPARE(edit->date(), QDate(2026, 1, 3));
     QCOMPARE(edit->palette().color(QPalette::Base), focused);
   }
 

@@ -4,8 +4,10 @@
 #include <unordered_set>
 
 #include "platform/classes/TControl.h"
+#include "platform/designedit/ComponentReferences.h"
 #include "platform/designedit/ControlsCommand.h"
 #include "platform/designedit/DesignRules.h"
+#include "platform/designedit/PropertyCommand.h"
 #include "platform/designedit/UndoStack.h"
 #include "platform/designsurface/SurfaceOverlay.h"
 #include "platform/views/ControlView.h"
@@ -185,6 +187,14 @@ void DesignSurface::deleteSelection() {
     return;
   }
   history_.beginGroup();
+  std::unordered_set<const TComponent*> leaving;
+  for (TControl* c : taken)
+    for (TControl* inside : controlTree(*c)) leaving.insert(inside);
+  std::vector<PropertyCommand::Change> emptied;
+  for (const TComponent* c : leaving)
+    for (const ComponentReference& ref : referencesTo(form, c->Name()))
+      if (!leaving.contains(ref.holder)) emptied.push_back({ref.holder, ref.path, ref.named, std::string()});
+  if (!emptied.empty()) history_.push(std::make_unique<PropertyCommand>(std::move(emptied)));
   for (TControl* c : taken)
     for (TControl* inside : controlTree(*c)) {
       emit notification(inside, Operation::opRemove);

@@ -16,7 +16,7 @@
 #include "platform/inspector/PropertyEditorDelegate.h"
 #include "platform/inspector/StringListDialog.h"
 #include "platform/inspectormodel/PropertyText.h"
-#include "platform/inspectormodel/ReferenceRename.h"
+#include "platform/designedit/ComponentReferences.h"
 #include "platform/inspectormodel/TabOrderMove.h"
 #include "platform/qttext/QtCp1252.h"
 

@@ -471,6 +471,36 @@ class DesignSurfaceTest : public vn::test::MainWindowTestBase {
     QCOMPARE(fileImage(), after);
   }
 
+  // A reference to a control that leaves is emptied in the same step, or the
+  // file would name a component that is no longer there; one held by a control
+  // leaving with it stays, and undo gives every reference back.
+  void aDeletedControlLeavesNoReferenceToItBehind() {
+    start();
+    TControl* group = insert("cmdGroupBox", QPoint(20, 20));
+    TControl* edit = insert("cmdEdit", QPoint(40, 50));
+    TControl* inside = insert("cmdLabel", QPoint(40, 90));
+    TControl* outside = insert("cmdLabel", QPoint(260, 250));
+    QCOMPARE(edit->Parent(), group);
+    QCOMPARE(inside->Parent(), group);
+    QVERIFY(outside->Parent() == &form());
+    inside->assign("FocusControl", std::string("Edit1"));
+    outside->assign("FocusControl", std::string("EDIT1"));
+    form().assign("ActiveControl", std::string("Edit1"));
+    const std::string before = fileImage();
+    for (const char* command : {"itmWorkDelete", "itmWorkCut"}) {
+      surface().select(group);
+      act(command)->trigger();
+      const std::string after = fileImage();
+      QVERIFY2(after.find("Edit1") == std::string::npos && after.find("EDIT1") == std::string::npos, command);
+      QCOMPARE(outside->text("FocusControl"), std::string());
+      QCOMPARE(form().text("ActiveControl"), std::string());
+      QCOMPARE(inside->text("FocusControl"), std::string("Edit1"));
+      act("itmWorkUndo")->trigger();
+      QCOMPARE(fileImage(), before);
+      QCOMPARE(outside->text("FocusControl"), std::string("EDIT1"));
+    }
+  }
+
   // Each kind of edit: undone, the file written is the file before, byte for byte;
   // the modified mark follows the saved step.
   void undoOfEachEditGivesTheSavedFileBack_data() {

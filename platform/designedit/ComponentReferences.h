@@ -18,8 +18,9 @@ struct ComponentReference {
 };
 
 // The references of the form and of every component it owns that name the
-// component `name` (letter case ignored). A rename takes them along, as they
-// stand for the component and not for its old name.
+// component `name` (letter case ignored). They stand for the component, not
+// for its name: a rename takes them along, and a deletion empties them, or the
+// file would name a component that no longer exists.
 std::vector<ComponentReference> referencesTo(TComponent& form, std::string_view name);
 
 }  // namespace vn

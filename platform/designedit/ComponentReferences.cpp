@@ -1,4 +1,4 @@
-#include "platform/inspectormodel/ReferenceRename.h"
+#include "platform/designedit/ComponentReferences.h"
 
 #include "platform/classes/TextCompare.h"
 

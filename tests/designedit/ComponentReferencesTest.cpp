@@ -2,13 +2,13 @@
 
 #include <memory>
 
-#include "platform/inspectormodel/ReferenceRename.h"
+#include "platform/designedit/ComponentReferences.h"
 #include "platform/stdctrls/StdCtrls.h"
 
 namespace vn {
 namespace {
 
-TEST(ReferenceRename, FindsTheReferencesOfTheFormAndItsComponentsToTheName) {
+TEST(ComponentReferences, FindsTheReferencesOfTheFormAndItsComponentsToTheName) {
   std::unique_ptr<TPersistent> formObject = TFormClass().create();
   auto& form = static_cast<TControl&>(*formObject);
   auto place = [&](const ClassInfo& cls, const char* name) -> TControl& {

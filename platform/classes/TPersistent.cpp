@@ -35,6 +35,7 @@ const PropInfo& TPersistent::own(const PropInfo& prop) const {
 }
 
 PropertyValue* TPersistent::setEntry(std::size_t index) const {
+  if (!(setBits_ >> (index % 64) & 1u)) return nullptr;
   for (const ValueBlock& block : values_)
     for (std::uint32_t i = 0; i < block.size; ++i)
       if (block.entries[i].index == index) return &block.entries[i].value;
@@ -62,6 +63,7 @@ void TPersistent::setValue(const PropInfo& prop, PropertyValue value) {
     ValueBlock& block = values_.back();
     block.entries[block.size] = {mine.index, std::move(value)};
     ++block.size;
+    setBits_ |= std::uint64_t{1} << (mine.index % 64);
   }
   changed(prop.name);
 }

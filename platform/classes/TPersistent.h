@@ -89,6 +89,9 @@ class TPersistent {
 
   const ClassInfo* class_;
   std::vector<ValueBlock> values_;
+  // Bit (index % 64) is set for every index that has an entry: most properties
+  // have none, and a clear bit answers without a search.
+  std::uint64_t setBits_ = 0;
   std::vector<SubObject> objects_;
   std::vector<Collection> collections_;
   TPersistent* holder_ = nullptr;

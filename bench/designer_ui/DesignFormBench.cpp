@@ -3,20 +3,14 @@
 // platform. An opening counts until the program would be back in its event
 // loop with the form painted: the events the new views posted are handled, as
 // they would be before the user opens the next document.
-#include <filesystem>
-#include <fstream>
-
 #include <benchmark/benchmark.h>
 #include <QAction>
 #include <QApplication>
 
 #include "designer/ui/TfrmMain.h"
-#include "platform/views/FormView.h"
 #include "bench/designer_ui/ControlDocument.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 void BM_OpenUntilPainted(benchmark::State& state) {
   vn::bench::Designer d(static_cast<int>(state.range(0)));
@@ -44,14 +38,3 @@ void BM_SwitchThousandControlsToTestModeAndBack(benchmark::State& state) {
 BENCHMARK(BM_SwitchThousandControlsToTestModeAndBack)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  qputenv("VARNEL_REGISTRY_DIR", QByteArray::fromStdString((fs::temp_directory_path() / "vn-bench-registry").string()));
-  vn::preferRepaintingMovedControls();
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -3,7 +3,6 @@
 // selected until painted into the window, a paste of 500 controls and the undo
 // of that paste.
 // Each runs five times; read the medians (the machines here are shared).
-#include <filesystem>
 
 #include <benchmark/benchmark.h>
 #include <QAction>
@@ -13,11 +12,8 @@
 #include "bench/designer_ui/ControlDocument.h"
 #include "platform/classes/TControl.h"
 #include "platform/designsurface/DesignSurface.h"
-#include "platform/views/FormView.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 std::vector<vn::TControl*> controlsOf(vn::TfrmMain& window, std::size_t count) {
   std::vector<vn::TControl*> out;
@@ -105,14 +101,3 @@ void BM_UndoOfPasteFiveHundred(benchmark::State& state) {
 BENCHMARK(BM_UndoOfPasteFiveHundred)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  qputenv("VARNEL_REGISTRY_DIR", QByteArray::fromStdString((fs::temp_directory_path() / "vn-bench-registry").string()));
-  vn::preferRepaintingMovedControls();
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

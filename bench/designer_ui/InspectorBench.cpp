@@ -4,14 +4,12 @@
 // into the inspector applied to all of them until the inspector shows it; a
 // TabOrder typed for all windowed controls.
 // Each runs five times; read the medians (the machines here are shared).
-#include <filesystem>
 
 #include <benchmark/benchmark.h>
 #include <QAction>
 #include <QApplication>
 
 #include "bench/designer_ui/ControlDocument.h"
-#include "platform/views/FormView.h"
 #include "platform/classes/TControl.h"
 #include "platform/inspector/PropertyInspector.h"
 
@@ -84,15 +82,3 @@ void BM_TabOrderTypedForAllWindowedControls(benchmark::State& state) {
 BENCHMARK(BM_TabOrderTypedForAllWindowedControls)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  qputenv("VARNEL_REGISTRY_DIR",
-          QByteArray::fromStdString((std::filesystem::temp_directory_path() / "vn-bench-registry").string()));
-  vn::preferRepaintingMovedControls();
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
